@@ -1,0 +1,57 @@
+# vorbane_test(NAME <name> DIR <dir> LIBS <libs...> [QT_MAIN])
+# One GoogleTest executable from every *.cpp in DIR, each case registered with CTest.
+# QT_MAIN: a main that creates the application object first (widget tests).
+function(vorbane_test)
+  cmake_parse_arguments(T "QT_MAIN" "NAME;DIR" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  if(T_QT_MAIN)
+    add_executable(${T_NAME} ${_src} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} platform_gui Qt6::Test GTest::gtest GTest::gmock)
+  else()
+    add_executable(${T_NAME} ${_src})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${T_NAME} PRIVATE
+    VORBANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBANE_OUT_DIR="${VORBANE_OUT}")
+  gtest_discover_tests(${T_NAME}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vorbane_smoke(NAME <name> PROGRAM <target> CAPTION <caption> [ARGS ...] [WORKDIR dir])
+# Starts a built GUI program under xvfb-run, waits for its window and keeps a screenshot.
+function(vorbane_smoke)
+  cmake_parse_arguments(S "" "NAME;PROGRAM;CAPTION;WORKDIR" "ARGS" ${ARGN})
+  if(NOT S_WORKDIR)
+    set(S_WORKDIR ${VORBANE_OUT})
+  endif()
+  add_test(NAME smoke.${S_NAME}
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-screenshot.sh
+            --caption "${S_CAPTION}" --out ${CMAKE_BINARY_DIR}/artefacts/${S_NAME}.png
+            --cwd ${S_WORKDIR} -- $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
+  set_tests_properties(smoke.${S_NAME} PROPERTIES TIMEOUT 120 LABELS smoke)
+endfunction()
+
+# vorbane_test_dirs(PREFIX <p> DIR <dir> LIBS <libs...> GUI_LIBS <libs...>)
+# One test executable per sub-folder of DIR (p_<folder>_tests); folders whose name
+# ends in "gui" get the application-object main and GUI_LIBS as well.
+function(vorbane_test_dirs)
+  cmake_parse_arguments(D "" "PREFIX;DIR" "LIBS;GUI_LIBS" ${ARGN})
+  file(GLOB _subs LIST_DIRECTORIES true ${D_DIR}/*)
+  foreach(sub ${_subs})
+    if(IS_DIRECTORY ${sub})
+      get_filename_component(n ${sub} NAME)
+      if(n MATCHES "gui$")
+        vorbane_test(NAME ${D_PREFIX}_${n}_tests DIR ${sub} LIBS ${D_LIBS} ${D_GUI_LIBS} QT_MAIN)
+      else()
+        vorbane_test(NAME ${D_PREFIX}_${n}_tests DIR ${sub} LIBS ${D_LIBS})
+      endif()
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,84 @@
+#pragma once
+// Catalogue and map document data of the editor, and the position text.
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TObjProp {
+    std::string Name;
+    std::string Value;
+};
+
+// Properties in insertion order; a name occurs at most once (case counts).
+class TPropsList {
+public:
+    std::string Extra;  // set empty, never read
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Raises vcl::EListError "List index out of bounds (<i>)" outside 0..Count-1.
+    TObjProp& Items(int index);
+    const TObjProp& Items(int index) const;
+    int IndexOf(const std::string& name) const;
+    void SetProp(const std::string& name, const std::string& value);
+    void Delete(int index);
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TObjProp>> items_;
+};
+
+class TCCat {
+public:
+    std::string Name;
+    std::vector<std::string> ExtraList;
+    TPropsList PropList;
+    TPropsList OptList;
+    uint8_t Kind = 0;    // 0 other, 1 bot, 2 build, 3 alien, 4 portable, 5 decor
+    float Radius = 0;
+    // Its own picture, or the shared NoImagePicture; none until loading sets it.
+    std::shared_ptr<QImage> Picture;
+    std::string Title;
+};
+
+// Categories in catalogue order; the list owns them for the whole run.
+class TCatsList {
+public:
+    TCatsList();
+    ~TCatsList();
+    int Count() const { return static_cast<int>(items_.size()); }
+    TCCat* Items(int index) const;
+    TCCat* Add(std::unique_ptr<TCCat> cat);
+    // First category whose Name equals name exactly, or nullptr.
+    TCCat* FindCat(const std::string& name) const;
+
+private:
+    struct Index;
+    std::vector<std::unique_ptr<TCCat>> items_;
+    std::unique_ptr<Index> index_;
+};
+
+struct TWorldPos {
+    float X = 0;
+    float Y = 0;
+};
+
+class TCObject {
+public:
+    TCCat* Cat = nullptr;
+    TWorldPos Pos;
+    float Dir = 0;
+    std::unique_ptr<TPropsList> Props;  // given by the creator at once
+};
+
+// The unit variable of CTypes: created by InitCTypes, freed by DoneCTypes.
+extern TCatsList* CatsList;
+void InitCTypes();
+void DoneCTypes();
+
+// "x;y", each coordinate fixed-point with precision 5 and 2 decimals, '.' as point.
+std::string FormatPos(const TWorldPos& pos);
+// Raises vcl::EConvertError "'<text>' is not a valid floating point value".
+TWorldPos ParsePos(const std::string& text);
+float ParseFloat(const std::string& text);

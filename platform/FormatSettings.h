@@ -1,0 +1,34 @@
+#pragma once
+// The user's number and time formats, taken from the system locale at start.
+#include <string>
+
+namespace vcl {
+
+struct TFormatSettings {
+    char DecimalSeparator = ',';
+    // Class-library style time format: h/hh hours, n/nn (or m/mm after an hour) minutes,
+    // s/ss seconds, ampm / am/pm markers; text in quotes is literal.
+    std::string LongTimeFormat = "HH:mm:ss";
+};
+
+// The process-wide settings; tests set them directly.
+TFormatSettings& FormatSettings();
+
+// Reads the decimal separator and the long time format from the system locale
+// (QLocale::system()); called once at program start.
+void LoadFormatSettingsFromSystem();
+
+// The time of day in the long time format.
+std::string FormatLongTime(int hour, int minute, int second,
+                           const TFormatSettings& fs = FormatSettings());
+
+// Scoped override for tests.
+class ScopedFormatSettings {
+public:
+    explicit ScopedFormatSettings(char decimalSeparator, std::string longTime = "H:mm:ss");
+    ~ScopedFormatSettings();
+private:
+    TFormatSettings saved_;
+};
+
+} // namespace vcl

@@ -1,0 +1,48 @@
+#pragma once
+// INI files with Windows profile-string semantics, code page 1250 on disk.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+// Created on a file name; reads nothing until asked. Section and key names compare
+// without regard to case; a value's surrounding blanks and one pair of enclosing
+// quotes (double or single) are not part of it. Each write reaches the file before it
+// returns: an existing key's value is replaced in place, a new key goes to the end of
+// its section, a new section to the end of the file; every other line stays as it was.
+// A failed write raises EIniFileException naming the file.
+class TIniFile {
+public:
+    explicit TIniFile(std::string fileName);
+    ~TIniFile();
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    const std::string& FileName() const { return fileName_; }
+
+    std::vector<std::string> ReadSections();
+    std::vector<std::string> ReadSection(const std::string& section);  // key names
+    bool SectionExists(const std::string& section);
+    bool ValueExists(const std::string& section, const std::string& key);
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue);
+    int32_t ReadInteger(const std::string& section, const std::string& key,
+                        int32_t defaultValue);
+    // In the user's number format; missing, empty or malformed gives the default.
+    double ReadFloat(const std::string& section, const std::string& key, double defaultValue);
+
+    void WriteString(const std::string& section, const std::string& key,
+                     const std::string& value);
+    // General form, 15 significant digits, the user's number format.
+    void WriteFloat(const std::string& section, const std::string& key, double value);
+
+private:
+    struct Impl;
+    std::string fileName_;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace vcl

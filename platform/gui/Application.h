@@ -1,0 +1,45 @@
+#pragma once
+// The application object: catches what escapes an event handler, the way the class
+// library does, and shows it in the standard error box; the program goes on.
+#include <QApplication>
+#include <string>
+
+namespace vcl {
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The caption of the standard error box and simple message boxes.
+    std::string Title;
+
+    // The standard error box: message with a full stop added (WithFullStop), stop
+    // icon, Title as caption, OK.
+    void ShowException(const std::exception& error);
+    void ShowException(const std::string& message);
+
+    // Processes pending messages without delivering user input (keys, mouse, close of
+    // a window by the user), so a running command cannot be re-entered.
+    static void ProcessMessages();
+};
+
+// The running application object (nullptr outside one).
+TApplication* Application();
+
+// Runs fn; anything it throws goes to the standard error box. For code the event
+// loop does not call through notify (a creation handler run by the program itself).
+template <class F> void Guarded(F&& fn);
+
+void ShowStandardError(const std::exception& error);
+
+template <class F> void Guarded(F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ShowStandardError(e);
+    }
+}
+
+} // namespace vcl
