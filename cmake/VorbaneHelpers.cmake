@@ -24,17 +24,23 @@ function(vorbane_test)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# vorbane_smoke(NAME <name> PROGRAM <target> CAPTION <caption> [ARGS ...] [WORKDIR dir])
-# Starts a built GUI program under xvfb-run, waits for its window and keeps a screenshot.
+# vorbane_smoke(NAME <name> PROGRAM <target> CAPTION <caption> [ARGS ...] [WORKDIR dir]
+#               [BEFORE_SHOT "<shell command>"])
+# Starts a built GUI program on a virtual X display, waits for its window and keeps a
+# screenshot. BEFORE_SHOT runs with DISPLAY and WINDOW_ID set, before the shot.
 function(vorbane_smoke)
-  cmake_parse_arguments(S "" "NAME;PROGRAM;CAPTION;WORKDIR" "ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "NAME;PROGRAM;CAPTION;WORKDIR;BEFORE_SHOT" "ARGS" ${ARGN})
   if(NOT S_WORKDIR)
     set(S_WORKDIR ${VORBANE_OUT})
+  endif()
+  set(_hook)
+  if(S_BEFORE_SHOT)
+    set(_hook --before-shot "${S_BEFORE_SHOT}")
   endif()
   add_test(NAME smoke.${S_NAME}
     COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-screenshot.sh
             --caption "${S_CAPTION}" --out ${CMAKE_BINARY_DIR}/artefacts/${S_NAME}.png
-            --cwd ${S_WORKDIR} -- $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
+            --cwd ${S_WORKDIR} ${_hook} -- $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
   set_tests_properties(smoke.${S_NAME} PROPERTIES TIMEOUT 120 LABELS smoke)
 endfunction()
 

@@ -18,6 +18,10 @@ TFormatSettings& FormatSettings();
 // (QLocale::system()); called once at program start.
 void LoadFormatSettingsFromSystem();
 
+// Qt's time format ("HH:mm:ss t", "h:mm:ss AP") in the form above; time zone and
+// milliseconds are dropped.
+std::string TimeFormatFromQt(const std::string& qtFormat);
+
 // The time of day in the long time format.
 std::string FormatLongTime(int hour, int minute, int second,
                            const TFormatSettings& fs = FormatSettings());

@@ -24,7 +24,7 @@ public:
     const TXmlElement* Child(size_t i) const { return children_[i].get(); }
 
     // Building (used by the reader and by tests).
-    explicit TXmlElement(std::string name) : name_(std::move(name)) {}
+    explicit TXmlElement(std::string name);
     ~TXmlElement();
     void AddAttribute(std::string name, std::string value);
     TXmlElement* AddChild(std::string name);

@@ -3,7 +3,8 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
       libpugixml-dev libstb-dev libgtest-dev googletest libgmock-dev libbenchmark-dev
-      xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-dev)
+      xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-dev
+      qt6-base-private-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

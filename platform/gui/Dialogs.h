@@ -46,7 +46,9 @@ std::string QtFilterFromVcl(const std::string& vclFilter);
 std::string ApplyDefaultExt(const std::string& fileName, const std::string& ext);
 
 // Test double: records every call and answers from queued replies. An unexpected call
-// (nothing queued) fails safe: Cancel / false, and is recorded.
+// (nothing queued) fails safe, and is recorded: false for files and queries; for a
+// message box Ok when it has only OK, else Cancel, or No when it has Yes/No only.
+// A file answer gets the spec's default extension, as from the real dialog.
 class ScriptedDialogs : public IDialogs {
 public:
     struct Call {
@@ -60,12 +62,12 @@ public:
     };
     std::vector<Call> Calls;
     std::deque<std::pair<bool, std::string>> FileAnswers;   // confirmed, name
-    std::deque<TMsgResult> MessageAnswers;                   // default Ok when empty
+    std::deque<TMsgResult> MessageAnswers;                   // fail-safe answer when empty
     std::deque<std::pair<bool, std::string>> QueryAnswers;  // confirmed, text
     std::function<void(const Call&)> OnCall;                 // optional hook
 
     ScriptedDialogs();                 // installs itself
-    ~ScriptedDialogs() override;       // restores the real dialogs
+    ~ScriptedDialogs() override;       // restores the dialogs in use before it
 
     bool OpenFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) override;
     bool SaveFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) override;
@@ -75,6 +77,10 @@ public:
                     std::string& value) override;
 
     size_t Count(const std::string& kind) const;
+
+private:
+    IDialogs* previous_ = nullptr;
+    bool AnswerFile(const char* kind, const TFileDialogSpec& spec, std::string& fileName);
 };
 
 } // namespace vcl

@@ -1,0 +1,149 @@
+// Scene-file lines: scanner throughput, a 100,000-line import (log text, captions and
+// the final redraw included) and the export of 100,000 objects into a text document.
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstdio>
+#include "editor/LogText.h"
+#include "editor/MapRenderer.h"
+#include "editor/SceneExport.h"
+#include "editor/SceneImport.h"
+#include "editor/SceneScanner.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+void EnsureGuiApp() {
+    static int argc = 1;
+    static char name[] = "bench_scene_io";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    }
+}
+
+std::string SampleParams(int i) {
+    return "pos=" + std::to_string(i % 800 - 400) + ".25;" + std::to_string(i % 611 - 300) +
+           ".50 dir=1.25 type=" + (i % 3 ? "TitaniumOre" : "Tree") +
+           " power=12 desc=\"stara wieza " + std::to_string(i) + "\" team=2";
+}
+
+std::unique_ptr<TCatsList> SampleCats() {
+    auto cats = std::make_unique<TCatsList>();
+    for (const char* n : {"TitaniumOre", "Tree"}) {
+        auto c = std::make_unique<TCCat>();
+        c->Name = n;
+        c->Kind = 2;
+        c->Radius = 3;
+        cats->Add(std::move(c));
+    }
+    return cats;
+}
+
+void BM_ScanParams(benchmark::State& state) {
+    std::vector<std::string> texts;
+    size_t bytes = 0;
+    for (int i = 0; i < 10000; ++i) {
+        texts.push_back(SampleParams(i));
+        bytes += texts.back().size();
+    }
+    size_t values = 0;
+    for (auto _ : state) {
+        for (const std::string& t : texts)
+            ScanSceneParams(t, [&](const std::string&, const std::string& v) { values += v.size(); });
+    }
+    benchmark::DoNotOptimize(values);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ScanParams)->Unit(benchmark::kMillisecond);
+
+// Builds the log entry text and keeps the caption, as the log window would.
+struct FormattingHost : ISceneImportHost {
+    std::string caption;
+    std::string log;
+    void Log(const std::string& m, bool toLog) override {
+        caption = m;
+        if (toLog) {
+            log += '\n';
+            log += LogStamp(ReadLogClock());
+            log += m;
+        }
+    }
+    void ResetWorkingDir() override {}
+};
+
+void BM_Import100k(benchmark::State& state) {
+    EnsureGuiApp();
+    const std::string file = QDir::tempPath().toStdString() + "/bench_scene_io_import.txt";
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100000; ++i)
+        lines.push_back("CreateObject " + SampleParams(i));
+    vcl::SaveLines(file, lines);
+    auto cats = SampleCats();
+    ResetEditorState();
+    ViewX1 = -400, ViewY1 = -400, ViewX2 = 400, ViewY2 = 400;
+    QImage relief(161, 161, QImage::Format_RGB32);
+    relief.fill(Qt::darkGreen);
+    for (auto _ : state) {
+        TObjectList objects;
+        FormattingHost host;
+        ImportSceneFile(file, objects, *cats, host);
+        QImage box(MapBoxSize(), QImage::Format_RGB32);
+        DrawBackground(box, &relief);
+        DrawObjects(box, objects, nullptr);
+        benchmark::DoNotOptimize(box.bits());
+    }
+    std::remove(file.c_str());
+}
+BENCHMARK(BM_Import100k)->Unit(benchmark::kMillisecond);
+
+TObjectList SampleObjects(const TCatsList& cats) {
+    TObjectList objects;
+    for (int i = 0; i < 100000; ++i) {
+        auto o = std::make_unique<TCObject>();
+        o->Cat = cats.Items(i % 2);
+        o->Pos = {static_cast<float>(i % 800 - 400), static_cast<float>(i % 611 - 300)};
+        o->Dir = 0.5f;
+        o->Props = std::make_unique<TPropsList>();
+        o->Props->SetProp("power", "12");
+        o->Props->SetProp("desc", "stara wieza");
+        objects.push_back(std::move(o));
+    }
+    return objects;
+}
+
+void BM_Export100kLines(benchmark::State& state) {
+    auto cats = SampleCats();
+    TQuotedProps quoted;
+    quoted.Add("desc");
+    const TObjectList objects = SampleObjects(*cats);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportSceneLines(objects, &quoted));
+}
+BENCHMARK(BM_Export100kLines)->Unit(benchmark::kMillisecond);
+
+// The form's part too: one joined text set into the memo's document at once.
+void BM_Export100kIntoDocument(benchmark::State& state) {
+    EnsureGuiApp();
+    auto cats = SampleCats();
+    TQuotedProps quoted;
+    quoted.Add("desc");
+    const TObjectList objects = SampleObjects(*cats);
+    for (auto _ : state) {
+        const auto out = ExportSceneLines(objects, &quoted);
+        std::string text;
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (i)
+                text += '\n';
+            text += out[i];
+        }
+        QTextDocument memo;
+        memo.setPlainText(QString::fromStdString(text));
+        benchmark::DoNotOptimize(memo.blockCount());
+    }
+}
+BENCHMARK(BM_Export100kIntoDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The converter's own property list: a list of pointers with two text fields.
+#include <string>
+#include <vector>
+
+class TPropsList {
+public:
+    std::vector<void*> Items;
+    std::string Name;
+    std::string Value;
+
+    int Count() const { return static_cast<int>(Items.size()); }
+};

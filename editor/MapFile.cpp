@@ -1,0 +1,51 @@
+#include "editor/MapFile.h"
+
+#include "platform/Convert.h"
+#include "platform/IniFile.h"
+#include "platform/Picture.h"
+
+const char* const kDefaultReliefPath = "./data/defmap.bmp";
+
+void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
+    if (objects.empty())
+        return;  // no file is made for an empty map
+    vcl::TIniFile ini(fileName);
+    for (size_t n = 0; n < objects.size(); ++n) {
+        const TCObject& obj = *objects[n];
+        const std::string section = "obj" + vcl::IntToStr(static_cast<int64_t>(n));
+        ini.WriteString(section, "pos", FormatPos(obj.Pos));
+        ini.WriteFloat(section, "dir", static_cast<double>(obj.Dir));
+        // Empty for an object without a category, so it reads back without one.
+        ini.WriteString(section, "type", obj.Cat ? obj.Cat->Name : std::string());
+        if (!obj.Props)
+            continue;
+        for (int i = 0; i < obj.Props->Count(); ++i) {
+            const TObjProp& p = obj.Props->Items(i);
+            ini.WriteString(section, p.Name, p.Value);
+        }
+    }
+}
+
+void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
+                 std::string& reliefPath, QImage& relief) {
+    vcl::TIniFile ini(fileName);
+    const std::vector<std::string> sections = ini.ReadSections();
+    reliefPath = ini.ReadString("info", "relief", kDefaultReliefPath);
+    relief = vcl::LoadBitmap(reliefPath);
+    for (const std::string& section : sections) {
+        if (section == "info")
+            continue;
+        auto created = std::make_unique<TCObject>();
+        created->Props = std::make_unique<TPropsList>();
+        TCObject& obj = *created;
+        objects.push_back(std::move(created));
+        obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
+        obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
+        obj.Dir = static_cast<float>(ini.ReadFloat(section, "dir", 0.0));
+        for (const std::string& key : ini.ReadSection(section)) {
+            if (key == "type" || key == "pos" || key == "dir")
+                continue;
+            obj.Props->SetProp(key, ini.ReadString(section, key, ""));
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "editor/SceneExport.h"
+
+namespace {
+
+// The heading is written like one coordinate of the position text.
+void AppendHeading(std::string& out, float dir) {
+    const std::string pos = FormatPos(TWorldPos{dir, 0.0f});
+    out.append(pos, 0, pos.find(';'));
+}
+
+} // namespace
+
+std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
+    std::string line = "CreateObject pos=";
+    line += FormatPos(obj.Pos);
+    line += " dir=";
+    AppendHeading(line, obj.Dir);
+    line += " type=";
+    if (obj.Cat)
+        line += obj.Cat->Name;
+    line += ' ';
+    if (!obj.Props)
+        return line;
+    for (int i = 0; i < obj.Props->Count(); ++i) {
+        const TObjProp& p = obj.Props->Items(i);
+        line += p.Name;
+        line += '=';
+        if (quoted && quoted->IndexOf(p.Name) >= 0) {
+            line += '"';
+            line += p.Value;
+            line += '"';
+        } else {
+            line += p.Value;
+        }
+        line += ' ';
+    }
+    return line;
+}
+
+std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted) {
+    std::vector<std::string> lines;
+    lines.reserve(objects.size());
+    for (const auto& obj : objects) {
+        if (obj && obj->Cat)
+            lines.push_back(SceneObjectLine(*obj, quoted));
+    }
+    return lines;
+}

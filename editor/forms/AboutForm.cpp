@@ -1,0 +1,21 @@
+#include "editor/forms/AboutForm.h"
+
+#include <QVBoxLayout>
+#include "editor/forms/PictureBox.h"
+
+TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    setObjectName("AboutFrm");
+    setWindowTitle("O programie");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    Image1 = new TPictureBox(this);
+    Image1->setObjectName("Image1");
+    Image1->Center = true;
+    Image1->Proportional = true;
+    lay->addWidget(Image1);
+    resize(320, 240);
+}
+
+void TAboutFrm::FitToPicture() {
+    if (Image1->HasPicture()) resize(Image1->Picture().size());
+}

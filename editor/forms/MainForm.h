@@ -1,0 +1,213 @@
+#pragma once
+// The map editor window. Every control is a public member named as in the window's
+// design (objectName set alike); the handlers are public and spread over one file per
+// concern (MainForm_*.cpp). The constructor (MainForm_Frame.cpp) builds the frame and
+// binds every control's event to its handler; it does not run FormCreate (main does,
+// as the class library would, right after construction).
+//
+// DrawBox is a TPictureBox (PictureBox.h): its Bitmap() is the map bitmap, its display
+// rule (not stretched, not centred, proportional) is the picture box's own; its press,
+// move and release reach DrawBoxMouseDown/Move/Up. The Scroller's resize reaches
+// ScrollerResize, the window's wheel FormMouseWheel, the zoom track's valueChanged
+// ZoomTrackChange.
+#include <QColor>
+#include <QMainWindow>
+#include <QPixmap>
+#include <string>
+#include <vector>
+#include "editor/forms/CloseAction.h"
+#include "platform/gui/Dialogs.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TCObject;
+class TPictureBox;
+class TStatusBar;
+class TStringGrid;
+namespace vcl { class TXmlElement; }
+
+class TMainFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    // Main menu
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Plik1 = nullptr;
+    QAction* Nowy1 = nullptr;
+    QAction* Otwrz1 = nullptr;
+    QAction* Zapisz1 = nullptr;
+    QAction* Zapiszjako1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Eksportujdoplikugry1 = nullptr;
+    QAction* Importujzplikugry1 = nullptr;
+    QAction* DoKorvatha1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Restartprogramu1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* Zakocz1 = nullptr;
+    QMenu* Mapa1 = nullptr;
+    QAction* Zaadujrelief1 = nullptr;
+    QMenu* Edycja1 = nullptr;
+    QAction* Cofnij1 = nullptr;
+    QAction* Ponw1 = nullptr;
+    QMenu* Widok1 = nullptr;
+    QAction* Odswie1 = nullptr;
+    QMenu* Powikszenie1 = nullptr;
+    QAction* Zmniejsz1 = nullptr;
+    QAction* Zwiksz1 = nullptr;
+    QAction* Ustaw1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Pokalog1 = nullptr;
+    QAction* Oprogramie1 = nullptr;
+
+    // Popup menu of the property grid
+    QMenu* PropPopup = nullptr;
+    QAction* Nowawaciwo1 = nullptr;
+    QAction* Usuzaznwaciwo1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Wstawwaciwoci1 = nullptr;
+
+    // Tool bar; separators are fixed-width spacers
+    QToolBar* ToolBar1 = nullptr;
+    std::vector<QPixmap> ImageList1;
+    QToolButton* NewFileBtn = nullptr;
+    QToolButton* OpenFileBtn = nullptr;
+    QToolButton* SaveFileBtn = nullptr;
+    QWidget* ToolButton7 = nullptr;
+    QToolButton* RefreshBtn = nullptr;
+    QWidget* ToolButton9 = nullptr;
+    QToolButton* ObjSelectRd = nullptr;
+    QToolButton* ObjAddRd = nullptr;
+    QToolButton* ObjDelRd = nullptr;
+    QToolButton* ZoneSelRd = nullptr;
+    QToolButton* ChPosRd = nullptr;
+    QToolButton* ChDirRd = nullptr;
+    QWidget* ToolButton1 = nullptr;
+    QToolButton* FullViewBtn = nullptr;
+    QToolButton* DelAllBtn = nullptr;
+    QButtonGroup* ToolGroup = nullptr;  // the six grouped check buttons
+
+    // Left panel
+    QSplitter* Splitter2 = nullptr;  // between the middle and PropertiesPanel
+    QSplitter* Splitter1 = nullptr;  // between Panel1 and Scroller
+    QWidget* Panel1 = nullptr;
+    QSplitter* Splitter4 = nullptr;  // between ItemPreview and ItemSelector
+    TPictureBox* ItemPreview = nullptr;
+    QTreeWidget* ItemSelector = nullptr;
+    QWidget* Panel5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QScrollBar* ZoomTrack = nullptr;
+
+    // Map view
+    QScrollArea* Scroller = nullptr;
+    TPictureBox* DrawBox = nullptr;
+
+    // Properties panel
+    QWidget* PropertiesPanel = nullptr;
+    QLabel* Label1 = nullptr;  // "Pozycja:"
+    QLineEdit* PosEdt = nullptr;
+    QLabel* Label2 = nullptr;  // "Kąt:"
+    QLineEdit* DirEdt = nullptr;
+    QLabel* Label3 = nullptr;  // "Kategoria"
+    QLineEdit* CatEdt = nullptr;
+    QSplitter* Splitter3 = nullptr;  // between ObjectProperties and OptPropsLst
+    TStringGrid* ObjectProperties = nullptr;
+    QListWidget* OptPropsLst = nullptr;
+    QPushButton* PropsConfirmBtn = nullptr;
+
+    // Status bar
+    TStatusBar* InfoBar = nullptr;
+
+    // Dialogs (shown through vcl::Dialogs())
+    vcl::TFileDialogSpec FileOpen;
+    vcl::TFileDialogSpec FileSave;
+    vcl::TFileDialogSpec ReliefOpen;
+    vcl::TFileDialogSpec SceneFileOpen;
+
+    // Frame (MainForm_Frame.cpp)
+    void FormClose(QObject* Sender, TCloseAction& Action);
+    void FormKeyPress(QObject* Sender, char& Key);
+    void Pokalog1Click(QObject* Sender);
+    void Zakocz1Click(QObject* Sender);
+    void Oprogramie1Click(QObject* Sender);
+    void Restartprogramu1Click(QObject* Sender);
+
+    // Catalogue (MainForm_Catalogue.cpp)
+    void FormCreate(QObject* Sender);
+    void BuildCategoryTree(QTreeWidgetItem* Parent, QTreeWidget* Nodes,
+                           const vcl::TXmlElement* Element);
+    void ItemSelectorChange(QObject* Sender, QTreeWidgetItem* Node);
+
+    // Selection display and properties panel (MainForm_Panel.cpp)
+    void RefreshObjectInfo();
+    void ShowPleaseWait(const std::string& Text, const QColor& Colour);
+    void HidePleaseWait();
+    void SetSelectedProp(const std::string& Name, const std::string& Value);
+    void SetObjectProp(const std::string& Name, const std::string& Value, TCObject* Obj);
+    void Nowawaciwo1Click(QObject* Sender);
+    void Usuzaznwaciwo1Click(QObject* Sender);
+    void OptPropsLstDblClick(QObject* Sender);
+    void PropsConfirmBtnClick(QObject* Sender);
+
+    // Map view (MainForm_MapView.cpp)
+    void UpdateMap();
+    void RefreshBtnClick(QObject* Sender);
+    void Odswie1Click(QObject* Sender);
+    void Zaadujrelief1Click(QObject* Sender);
+    void ScrollerResize(QObject* Sender);
+
+    // Mouse tools (MainForm_Tools.cpp)
+    void DrawBoxMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+    void DrawBoxMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                        int X, int Y);
+    void DelAllBtnClick(QObject* Sender);
+
+    // Zoom (MainForm_Zoom.cpp)
+    void Zmniejsz1Click(QObject* Sender);
+    void Zwiksz1Click(QObject* Sender);
+    void Ustaw1Click(QObject* Sender);
+    void FullViewBtnClick(QObject* Sender);
+    void ZoomTrackChange(QObject* Sender);
+    void FormMouseWheel(QObject* Sender, Qt::KeyboardModifiers Shift, int WheelDelta,
+                        const QPoint& MousePos, bool& Handled);
+
+    // Scene file (MainForm_SceneFile.cpp)
+    void Eksportujdoplikugry1Click(QObject* Sender);
+    void Importujzplikugry1Click(QObject* Sender);
+
+    // Own map file (MainForm_MapFile.cpp)
+    void SaveFileBtnClick(QObject* Sender);
+    void OpenFileBtnClick(QObject* Sender);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildMenu();
+    void BuildToolBar();
+    void BuildPanels();
+    QWidget* BuildPropertiesPanel();
+    void BuildStatusBar();
+    void BindEvents();
+};

@@ -1,0 +1,79 @@
+// Catalogue loading at the window's creation, the category tree and its preview.
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QVariant>
+#include "editor/CatalogueLoader.h"
+#include "editor/EditorState.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/PictureBox.h"
+#include "editor/forms/StringGrid.h"
+#include "platform/gui/Dialogs.h"
+
+namespace {
+
+// The window as the loading sees it; tree nodes are QTreeWidgetItems of Nodes.
+class TFormHost : public TCatalogueHost {
+public:
+    TFormHost(TMainFrm& form, QTreeWidget* nodes) : form_(form), nodes_(nodes) {}
+
+    void LogMsg(const std::string& message, bool toLog) override { ::LogMsg(message, toLog); }
+    void HideLoading() override { ::HideLoading(); }
+    void ShowMessage(const std::string& text) override {
+        vcl::Dialogs().MessageBox(&form_, text, "", vcl::TMsgButtons::Ok, vcl::TMsgIcon::None);
+    }
+    void ReportError(const std::exception& error, const std::string& event,
+                     const std::string& action) override {
+        ::ReportError(error, event, action);
+    }
+    TNode AddTreeNode(TNode parent, const std::string& text, TCCat* data) override {
+        auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))
+                            : new QTreeWidgetItem(nodes_);
+        item->setText(0, QString::fromStdString(text));
+        if (data)
+            item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(data));
+        return item;
+    }
+    void SetGridHeader(const std::string& col0, const std::string& col1) override {
+        form_.ObjectProperties->SetCells(0, 0, col0);
+        form_.ObjectProperties->SetCells(1, 0, col1);
+    }
+
+private:
+    TMainFrm& form_;
+    QTreeWidget* nodes_;
+};
+
+// Top-level branches open, so the catalogue is visible at a glance.
+struct TExpandTopLevel {
+    QTreeWidget* Tree;
+    ~TExpandTopLevel() {
+        for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+            Tree->topLevelItem(i)->setExpanded(true);
+    }
+};
+
+} // namespace
+
+void TMainFrm::FormCreate(QObject*) {
+    TFormHost host(*this, ItemSelector);
+    TExpandTopLevel expand{ItemSelector};
+    LoadCatalogue(host);
+}
+
+void TMainFrm::BuildCategoryTree(QTreeWidgetItem* Parent, QTreeWidget* Nodes,
+                                 const vcl::TXmlElement* Element) {
+    TFormHost host(*this, Nodes);
+    ::BuildCategoryTree(host, Parent, Element);
+}
+
+void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {
+    if (!Node)
+        return;  // the selection was cleared
+    auto* cat = static_cast<TCCat*>(Node->data(0, Qt::UserRole).value<void*>());
+    const std::shared_ptr<QImage> picture = cat ? cat->Picture : NothingPicture;
+    if (picture)
+        ItemPreview->SetPicture(*picture);
+    else
+        ItemPreview->Clear();
+}

@@ -1,0 +1,177 @@
+// The frame of the map editor window: controls, binding of events, and the small
+// commands that close, restart and inform.
+#include "editor/forms/MainForm.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include "editor/EditorState.h"
+#include "editor/forms/AboutForm.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/PictureBox.h"
+#include "editor/forms/StatusBar.h"
+#include "editor/forms/StringGrid.h"
+#include "platform/Picture.h"
+#include "platform/gui/Application.h"
+
+TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MainFrm");
+    setWindowTitle("Harnwick - Vire Editor");
+    resize(696, 516);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FileOpen.Filter = "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
+                      "Wszystkie pliki (*.*)|*.*";
+    FileSave.Filter = "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*";
+    ReliefOpen.Filter = "Pliki rzeźby terenu (bmp)|*.bmp";
+    SceneFileOpen.Filter = "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|"
+                           "scene??.txt|Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt";
+
+    BuildMenu();
+    BuildToolBar();
+    BuildPanels();
+    BuildStatusBar();
+    BindEvents();
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::FormClose(QObject*, TCloseAction&) {
+    Selected = nullptr;  // it would point into the freed document
+    if (Objects) {
+        while (!Objects->empty()) Objects->pop_back();
+        Objects.reset();
+    }
+    Relief.reset();
+    QCoreApplication::quit();
+}
+
+void TMainFrm::FormKeyPress(QObject*, char&) {}
+
+void TMainFrm::Pokalog1Click(QObject*) {
+    LoadingFrm->show();
+    LoadingFrm->raise();
+}
+
+void TMainFrm::Zakocz1Click(QObject*) { close(); }
+
+void TMainFrm::Oprogramie1Click(QObject*) {
+    AboutFrm->Image1->SetPicture(vcl::LoadPicture("./data/developer_logo.jpg"));
+    AboutFrm->FitToPicture();
+    AboutFrm->show();
+    AboutFrm->raise();
+}
+
+void TMainFrm::Restartprogramu1Click(QObject* Sender) {
+    try {
+        StartHostAgain();
+    } catch (...) {
+        // the result of the start is ignored
+    }
+    Zakocz1Click(Sender);
+}
+
+void TMainFrm::closeEvent(QCloseEvent* e) {
+    TCloseAction action = TCloseAction::caHide;
+    vcl::Guarded([&] { FormClose(this, action); });
+    if (action == TCloseAction::caNone)
+        e->ignore();
+    else
+        e->accept();
+}
+
+void TMainFrm::keyPressEvent(QKeyEvent* e) {
+    const QByteArray text = e->text().toLatin1();
+    if (text.size() == 1) {
+        char key = text[0];
+        vcl::Guarded([&] { FormKeyPress(this, key); });
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TMainFrm::wheelEvent(QWheelEvent* e) {
+    bool handled = false;
+    vcl::Guarded([&] {
+        FormMouseWheel(this, e->modifiers(), e->angleDelta().y(), e->position().toPoint(),
+                       handled);
+    });
+    if (handled)
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TMainFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Scroller && e->type() == QEvent::Resize) {
+        vcl::Guarded([&] { ScrollerResize(Scroller); });
+    } else if (OptPropsLst && watched == OptPropsLst->viewport() &&
+               e->type() == QEvent::MouseButtonDblClick) {
+        vcl::Guarded([&] { OptPropsLstDblClick(OptPropsLst); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TMainFrm::BindEvents() {
+    // Each handler runs guarded: what escapes it goes to the standard error box.
+    auto on = [this](auto* sender, auto signal, void (TMainFrm::*handler)(QObject*)) {
+        connect(sender, signal, this, [this, sender, handler] {
+            vcl::Guarded([&] { (this->*handler)(sender); });
+        });
+    };
+    on(Otwrz1, &QAction::triggered, &TMainFrm::OpenFileBtnClick);
+    on(Zapiszjako1, &QAction::triggered, &TMainFrm::SaveFileBtnClick);
+    on(Eksportujdoplikugry1, &QAction::triggered, &TMainFrm::Eksportujdoplikugry1Click);
+    on(Importujzplikugry1, &QAction::triggered, &TMainFrm::Importujzplikugry1Click);
+    on(Restartprogramu1, &QAction::triggered, &TMainFrm::Restartprogramu1Click);
+    on(Zakocz1, &QAction::triggered, &TMainFrm::Zakocz1Click);
+    on(Zaadujrelief1, &QAction::triggered, &TMainFrm::Zaadujrelief1Click);
+    on(Odswie1, &QAction::triggered, &TMainFrm::Odswie1Click);
+    on(Zmniejsz1, &QAction::triggered, &TMainFrm::Zmniejsz1Click);
+    on(Zwiksz1, &QAction::triggered, &TMainFrm::Zwiksz1Click);
+    on(Ustaw1, &QAction::triggered, &TMainFrm::Ustaw1Click);
+    on(Pokalog1, &QAction::triggered, &TMainFrm::Pokalog1Click);
+    on(Oprogramie1, &QAction::triggered, &TMainFrm::Oprogramie1Click);
+    on(Nowawaciwo1, &QAction::triggered, &TMainFrm::Nowawaciwo1Click);
+    on(Usuzaznwaciwo1, &QAction::triggered, &TMainFrm::Usuzaznwaciwo1Click);
+    on(PropsConfirmBtn, &QPushButton::clicked, &TMainFrm::PropsConfirmBtnClick);
+    on(OpenFileBtn, &QToolButton::clicked, &TMainFrm::OpenFileBtnClick);
+    on(SaveFileBtn, &QToolButton::clicked, &TMainFrm::SaveFileBtnClick);
+    on(RefreshBtn, &QToolButton::clicked, &TMainFrm::RefreshBtnClick);
+    on(FullViewBtn, &QToolButton::clicked, &TMainFrm::FullViewBtnClick);
+    on(DelAllBtn, &QToolButton::clicked, &TMainFrm::DelAllBtnClick);
+    on(ZoomTrack, &QScrollBar::valueChanged, &TMainFrm::ZoomTrackChange);
+
+    connect(ItemSelector, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* node, QTreeWidgetItem*) {
+                vcl::Guarded([&] { ItemSelectorChange(ItemSelector, node); });
+            });
+    connect(ObjectProperties, &QWidget::customContextMenuRequested, this, [this](QPoint pt) {
+        PropPopup->popup(ObjectProperties->viewport()->mapToGlobal(pt));
+    });
+    DrawBox->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        vcl::Guarded([&] { DrawBoxMouseDown(DrawBox, b, s, x, y); });
+    };
+    DrawBox->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+        vcl::Guarded([&] { DrawBoxMouseMove(DrawBox, s, x, y); });
+    };
+    DrawBox->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        vcl::Guarded([&] { DrawBoxMouseUp(DrawBox, b, s, x, y); });
+    };
+    Scroller->installEventFilter(this);
+    OptPropsLst->viewport()->installEventFilter(this);
+}

@@ -1,0 +1,63 @@
+// The map redraw, the refresh commands, loading a relief and fitting the draw box.
+#include <QScrollArea>
+#include <QScrollBar>
+#include "editor/EditorState.h"
+#include "editor/HostProcess.h"
+#include "editor/MapRenderer.h"
+#include "editor/Zoom.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/PictureBox.h"
+#include "editor/forms/StatusBar.h"
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+
+void TMainFrm::UpdateMap() {
+    try {
+        ShowPleaseWait("Odświeżanie mapy", QColor(255, 0, 0));
+        InfoBar->SetPanelText(1, ScaleStatusText());
+        // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
+        ZoomTrack->setValue(TrackPositionFor(Scale));
+
+        const QSize size = MapBoxSize();
+        DrawBox->resize(size);
+        QImage& bitmap = DrawBox->Bitmap();
+        if (bitmap.size() != size) {
+            bitmap = QImage(size, QImage::Format_RGB32);
+            if (bitmap.isNull() && !size.isEmpty())
+                throw vcl::EOutOfResources("Out of system resources");
+        }
+        if (!size.isEmpty()) {
+            DrawBackground(bitmap, Relief.get());
+            static const TObjectList none;
+            DrawObjects(bitmap, Objects ? *Objects : none, Selected);
+        }
+        DrawBox->update();
+
+        if (!Objects || Objects->empty()) Selected = nullptr;
+        HidePleaseWait();
+    } catch (const std::exception& e) {
+        ReportError(e, "n/a", "Updating map");
+    }
+}
+
+void TMainFrm::RefreshBtnClick(QObject*) { UpdateMap(); }
+
+void TMainFrm::Odswie1Click(QObject*) { UpdateMap(); }
+
+void TMainFrm::Zaadujrelief1Click(QObject*) {
+    std::string fileName;
+    if (vcl::Dialogs().OpenFile(this, ReliefOpen, fileName)) {
+        ReliefPath = fileName;
+        QImage picture = vcl::LoadBitmap(fileName);
+        if (!Relief) Relief = std::make_unique<QImage>();
+        *Relief = std::move(picture);
+    }
+    SetCurrentDirToHost();
+}
+
+void TMainFrm::ScrollerResize(QObject*) {
+    const QSize client = Scroller->viewport()->size();
+    const int side = std::min(client.width(), client.height());
+    DrawBox->resize(side, side);
+}

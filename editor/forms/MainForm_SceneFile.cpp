@@ -1,0 +1,54 @@
+// Scene-file export into the output window and import of CreateObject lines.
+#include <QPlainTextEdit>
+#include <QString>
+#include "editor/CTypes.h"
+#include "editor/EditorState.h"
+#include "editor/SceneExport.h"
+#include "editor/SceneImport.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/OutputForm.h"
+#include "platform/gui/Dialogs.h"
+
+namespace {
+
+class FormImportHost : public ISceneImportHost {
+public:
+    void Log(const std::string& message, bool toLog) override { LogMsg(message, toLog); }
+    void ResetWorkingDir() override { SetCurrentDirToHost(); }
+};
+
+} // namespace
+
+void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
+    OutputFrm->CodeMemo->clear();
+    std::vector<std::string> lines;
+    if (Objects)
+        lines = ExportSceneLines(*Objects, QuotedProps.get());
+    // One setPlainText for the whole text: appending line by line is far slower.
+    std::string text;
+    size_t size = 0;
+    for (const std::string& l : lines)
+        size += l.size() + 1;
+    text.reserve(size);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            text += '\n';
+        text += lines[i];
+    }
+    OutputFrm->CodeMemo->setPlainText(QString::fromStdString(text));
+    OutputFrm->show();
+    OutputFrm->raise();
+    OutputFrm->activateWindow();
+}
+
+void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
+    std::string fileName;
+    if (!vcl::Dialogs().OpenFile(this, SceneFileOpen, fileName))
+        return;
+    if (!Objects)
+        Objects = std::make_unique<TObjectList>();
+    FormImportHost host;
+    ImportSceneFile(fileName, *Objects, *CatsList, host);
+    UpdateMap();
+}

@@ -1,0 +1,65 @@
+// The mouse tools on the draw box, panning and delete all.
+#include <QToolButton>
+#include <QTreeWidget>
+#include "editor/EditorState.h"
+#include "editor/MapTools.h"
+#include "editor/ViewMapping.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+
+namespace {
+// The category a leaf of the category tree carries; branches carry none.
+const TCCat* ChosenCategory(const QTreeWidget* tree) {
+    const QTreeWidgetItem* node = tree->currentItem();
+    if (!node) return nullptr;
+    return static_cast<const TCCat*>(node->data(0, Qt::UserRole).value<void*>());
+}
+}  // namespace
+
+void TMainFrm::DrawBoxMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
+                                int X, int Y) {
+    // The left press needs nothing more: the widget keeps the pointer until release.
+    if (Button == Qt::MiddleButton) {
+        Panning = true;
+        PanLast = QPoint(X, Y);
+    }
+}
+
+void TMainFrm::DrawBoxMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+    CursorWorld = ScreenToWorld(QPoint(X, Y));
+    if (Panning && PanTo(QPoint(X, Y))) UpdateMap();
+}
+
+void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
+                              int X, int Y) {
+    if (Button == Qt::MiddleButton) {
+        Panning = false;
+        return;
+    }
+    if (Button != Qt::LeftButton) return;
+    std::string step;
+    try {
+        ShowPleaseWait("Myślenie...", QColor(0, 255, 255));
+        TToolButtons tools;
+        tools.Add = ObjAddRd->isChecked();
+        tools.Select = ObjSelectRd->isChecked();
+        tools.Delete = ObjDelRd->isChecked();
+        tools.Move = ChPosRd->isChecked();
+        tools.Turn = ChDirRd->isChecked();
+        RunToolSteps(tools, QPoint(X, Y), ChosenCategory(ItemSelector), step,
+                     [this] { RefreshObjectInfo(); });
+        UpdateMap();
+    } catch (const std::exception& e) {
+        ReportError(e, "DrawBoxMouseUp", step);
+    }
+}
+
+void TMainFrm::DelAllBtnClick(QObject*) {
+    if (vcl::Dialogs().MessageBox(this, "Czy na pewno usunąć wszystkie obiekty?",
+                                  "Potwierdź operację", vcl::TMsgButtons::OkCancel,
+                                  vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
+        return;
+    if (Objects) DeleteAllObjects(*Objects);
+    Selected = nullptr;
+    UpdateMap();
+}

@@ -1,0 +1,47 @@
+// The zoom commands, the wheel and the zoom track's feedback.
+#include <QScrollBar>
+#include "editor/EditorState.h"
+#include "editor/Zoom.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/PictureBox.h"
+
+void TMainFrm::Zmniejsz1Click(QObject*) {
+    ZoomOut();
+    UpdateMap();
+}
+
+void TMainFrm::Zwiksz1Click(QObject*) {
+    ZoomIn();
+    UpdateMap();
+}
+
+void TMainFrm::Ustaw1Click(QObject*) {
+    std::string text = ScaleQueryText();
+    double scale = 0;
+    if (vcl::Dialogs().InputQuery(this, "Ustawianie powiększenia",
+                                  "Wprowadź powiększenie (px/m):", text)) {
+        // A scale at or below 0 is refused like a text that is no number.
+        if (ParseScaleAnswer(text, scale))
+            Scale = scale;
+        else
+            vcl::Dialogs().MessageBox(nullptr, "Błędna wartość powiększenia.", "Błąd!",
+                                      vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
+    }
+    UpdateMap();
+}
+
+void TMainFrm::FullViewBtnClick(QObject*) {
+    FullView();
+    UpdateMap();
+}
+
+void TMainFrm::ZoomTrackChange(QObject*) {
+    Scale = ScaleFromTrack(ZoomTrack->value());
+    UpdateMap();
+}
+
+void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, const QPoint&,
+                              bool&) {
+    // Handled stays unset: the focused control takes the turn as well.
+    if (WheelZoom(DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
+}

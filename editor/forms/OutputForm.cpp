@@ -1,0 +1,19 @@
+#include "editor/forms/OutputForm.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName("OutputFrm");
+    setWindowTitle("Wyjście");
+    move(197, 107);
+    resize(299, 206);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    CodeMemo = new QPlainTextEdit(this);
+    CodeMemo->setObjectName("CodeMemo");
+    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lay->addWidget(CodeMemo);
+}

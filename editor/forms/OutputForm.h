@@ -1,0 +1,12 @@
+#pragma once
+// The output window for exported scene lines.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class TOutputFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOutputFrm(QWidget* parent = nullptr);
+    QPlainTextEdit* CodeMemo = nullptr;
+};

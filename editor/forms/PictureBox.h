@@ -1,0 +1,40 @@
+#pragma once
+// A picture control: holds one picture and draws it by the usual stretch, centre and
+// proportional settings. Mouse presses, moves and releases go to the On* callbacks.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class TPictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPictureBox(QWidget* parent = nullptr);
+
+    bool Stretch = false;       // fill the box (with Proportional: as large as fits)
+    bool Center = false;        // centred instead of from the top-left corner
+    bool Proportional = false;  // keep proportions; a larger picture is scaled down to fit
+
+    // The picture held; SetPicture takes a copy. Bitmap() is drawn into directly
+    // (call update() afterwards).
+    void SetPicture(const QImage& picture);
+    QImage& Bitmap() { return picture_; }
+    const QImage& Picture() const { return picture_; }
+    bool HasPicture() const { return !picture_.isNull(); }
+    void Clear();
+
+    // Where the picture is drawn inside the box for its current settings and size.
+    QRect TargetRect() const;
+
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+    std::function<void(Qt::KeyboardModifiers, int, int)> OnMouseMove;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage picture_;
+};

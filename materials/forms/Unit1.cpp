@@ -1,0 +1,124 @@
+#include "materials/forms/Unit1.h"
+#include <iterator>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include "materials/Generation.h"
+#include "materials/forms/Clipboard.h"
+
+namespace sarnoth {
+
+namespace {
+
+// Outer size minus a classic window frame (4 px borders, 19 px caption).
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 27;
+constexpr int EditHeight = 21;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int left, int top,
+                    int width) {
+    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(left, top, width, EditHeight);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left,
+                        int top, int width) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, 25);
+    return button;
+}
+
+std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardText) {
+    setObjectName("Form1");
+    setWindowTitle("Talmerin dla Vorbane");
+    resize(465 - FrameWidth, 480 - FrameHeight);
+    move(200, 107);
+    QFont uiFont = font();  // the default UI face at the designed 8 pt
+    uiFont.setPointSize(8);
+    setFont(uiFont);
+
+    FileNameEdt = MakeEdit(this, "FileNameEdt", "%user%\\...", 40, 16, 137);
+    Id1Edt = MakeEdit(this, "Id1Edt", "1", 64, 48, 49);
+    Id2Edt = MakeEdit(this, "Id2Edt", "2", 136, 48, 49);
+    Hard1Edt = MakeEdit(this, "Hard1Edt", "0.5", 64, 120, 49);
+    Hard2Edt = MakeEdit(this, "Hard2Edt", "0.3", 136, 120, 49);
+    Real1Edt = MakeEdit(this, "Real1Edt", "1", 64, 80, 49);
+    Real2Edt = MakeEdit(this, "Real2Edt", "2", 136, 80, 49);
+    Button1 = MakeButton(this, "Button1", "Wygeneruj kod", 8, 208, 177);
+
+    CodeMemo = new QPlainTextEdit(this);
+    CodeMemo->setObjectName("CodeMemo");
+    CodeMemo->setGeometry(8, 240, 441, 209);
+    CodeMemo->setReadOnly(true);
+    // Read-only still lets the user select and copy with the keyboard.
+    CodeMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                      Qt::TextSelectableByKeyboard);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(8);
+    CodeMemo->setFont(fixed);
+    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Hard3Edt = MakeEdit(this, "Hard3Edt", "0.4", 96, 152, 49);
+    Button2 = MakeButton(this, "Button2", "Kopiuj do schowka", 200, 208, 121);
+
+    Label1 = MakeLabel(this, "Label1", "Plik:", 8, 16);
+    Label2 = MakeLabel(this, "Label2", "ID:", 40, 48);
+    Label3 = MakeLabel(this, "Label3", "Real ID:", 16, 80);
+    Label4 = MakeLabel(this, "Label4", "Twardosc:", 8, 120);
+    Label5 = MakeLabel(this, "Label5", "Przejsciowa:", 32, 152);
+
+    QWidget* order[] = {FileNameEdt, Id1Edt, Id2Edt, Hard1Edt, Hard2Edt, Real1Edt,
+                        Real2Edt, Button1, CodeMemo, Hard3Edt, Button2};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::Button1Click() {
+    TMaterialTexts texts;
+    texts.FileName = Text(FileNameEdt);
+    texts.Id1 = Text(Id1Edt);
+    texts.Id2 = Text(Id2Edt);
+    texts.Real1 = Text(Real1Edt);
+    texts.Real2 = Text(Real2Edt);
+    texts.Hard1 = Text(Hard1Edt);
+    texts.Hard2 = Text(Hard2Edt);
+    texts.Hard3 = Text(Hard3Edt);
+    const std::vector<std::string> lines = TerrainMaterialLines(texts);
+
+    CodeMemo->clear();
+    CodeMemo->setUpdatesEnabled(false);
+    for (const std::string& line : lines)
+        CodeMemo->appendPlainText(QString::fromStdString(line));
+    CodeMemo->setUpdatesEnabled(true);
+    CodeMemo->selectAll();
+    CodeMemo->setFocus();
+}
+
+void TForm1::Button2Click() {
+    const std::string text = WithLineEnds(CodeMemo->toPlainText().toStdString());
+    PutOnClipboard(QString::fromStdString(text));
+}
+
+} // namespace sarnoth

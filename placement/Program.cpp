@@ -1,0 +1,10 @@
+// Zetmor: the random object placement generator.
+#include "platform/gui/Application.h"
+#include "placement/forms/Unit1.h"
+
+int main(int argc, char** argv) {
+    vcl::TApplication app(argc, argv);
+    zetmor::TForm1 form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,180 @@
+// TIniFile: the parsed file stays in memory; every write goes to the file at once, as
+// an append when it adds at the end, else by rewriting from the first changed byte.
+#include "platform/IniFile.h"
+#include <cerrno>
+#include <map>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "platform/CodePage.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+#include "platform/IniModel.h"
+#include "platform/TextFile.h"
+
+namespace vcl {
+namespace {
+
+// Writes per file by every TIniFile of this process, so that one object notices another's
+// write even when the size stays the same.
+uint64_t& WriteCount(const struct stat& st) {
+    static std::map<std::pair<dev_t, ino_t>, uint64_t> counts;
+    return counts[{st.st_dev, st.st_ino}];
+}
+
+} // namespace
+
+struct TIniFile::Impl {
+    ini::Model model;
+    bool loaded = false;
+    // What the file looked like when the model last matched it.
+    bool exists = false;
+    struct stat seen {};
+    int fd = -1;  // opened on the first write
+    struct stat fdStat {};
+    bool ownWrite = false;  // the file changed by our own write since `seen`
+    uint64_t writeCount = 0;  // WriteCount of the file when `seen` was taken
+
+    ~Impl() { CloseFd(); }
+
+    void CloseFd() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+
+    static bool Same(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    }
+
+    // Reloads when the file changed under us (another writer, or a failed write).
+    void Sync(const std::string& name) {
+        struct stat st {};
+        const bool now = ::stat(name.c_str(), &st) == 0;
+        if (loaded && ownWrite && now && st.st_dev == fdStat.st_dev &&
+            st.st_ino == fdStat.st_ino && uint64_t(st.st_size) == model.Size() &&
+            WriteCount(fdStat) == writeCount) {
+            // Our own write: take its time stamp without reading the file back.
+            seen = st;
+            exists = true;
+            ownWrite = false;
+            return;
+        }
+        if (loaded && !ownWrite && now == exists &&
+            (!now || (Same(st, seen) && WriteCount(st) == writeCount)))
+            return;
+        ownWrite = false;
+        CloseFd();
+        exists = now;
+        seen = st;
+        writeCount = now ? WriteCount(st) : 0;
+        loaded = true;
+        std::string bytes;
+        if (now && S_ISREG(st.st_mode)) {
+            try {
+                bytes = ReadFileBytes(name);
+            } catch (const Exception&) {
+                bytes.clear();  // unreadable reads as empty, like a missing file
+            }
+        }
+        model.Parse(bytes);
+    }
+
+    [[noreturn]] void Fail(const std::string& name) {
+        loaded = false;  // the file may hold part of the write: read it afresh
+        CloseFd();
+        throw EIniFileException("Unable to write to " + ExpandFileName(name));
+    }
+
+    void Apply(const std::string& name, const ini::Model::Edit& edit, uint64_t oldSize) {
+        if (fd < 0) {
+            // O_NONBLOCK: a FIFO without a reader fails instead of hanging.
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+            if (fd < 0 || ::fstat(fd, &fdStat) != 0) Fail(name);
+        }
+        size_t done = 0;
+        while (done < edit.tail.size()) {
+            const ssize_t n = ::pwrite(fd, edit.tail.data() + done, edit.tail.size() - done,
+                                       off_t(edit.offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                // A failed append leaves no half line behind.
+                if (edit.offset == oldSize) {
+                    [[maybe_unused]] const int r = ::ftruncate(fd, off_t(oldSize));
+                }
+                Fail(name);
+            }
+            done += size_t(n);
+        }
+        if (model.Size() < oldSize && ::ftruncate(fd, off_t(model.Size())) != 0) Fail(name);
+        ownWrite = true;
+        writeCount = ++WriteCount(fdStat);
+    }
+};
+
+TIniFile::TIniFile(std::string fileName)
+    : fileName_(std::move(fileName)), impl_(std::make_unique<Impl>()) {}
+
+TIniFile::~TIniFile() = default;
+
+std::vector<std::string> TIniFile::ReadSections() {
+    impl_->Sync(fileName_);
+    std::vector<std::string> names;
+    for (const auto& s : impl_->model.Sections()) names.push_back(cp1250::ToUtf8(s.name));
+    return names;
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) {
+    impl_->Sync(fileName_);
+    std::vector<std::string> keys;
+    if (const auto* s = impl_->model.FindSection(cp1250::FromUtf8(section)))
+        for (const auto& k : s->keys) keys.push_back(cp1250::ToUtf8(k.name));
+    return keys;
+}
+
+bool TIniFile::SectionExists(const std::string& section) {
+    impl_->Sync(fileName_);
+    return impl_->model.FindSection(cp1250::FromUtf8(section)) != nullptr;
+}
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& key) {
+    impl_->Sync(fileName_);
+    std::string_view raw;
+    return impl_->model.FindValue(cp1250::FromUtf8(section), cp1250::FromUtf8(key), raw);
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) {
+    impl_->Sync(fileName_);
+    std::string_view raw;
+    if (!impl_->model.FindValue(cp1250::FromUtf8(section), cp1250::FromUtf8(key), raw))
+        return defaultValue;
+    return cp1250::ToUtf8(ini::CleanValue(raw));
+}
+
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
+                              int32_t defaultValue) {
+    return StrToIntDef(ReadString(section, key, ""), defaultValue);
+}
+
+double TIniFile::ReadFloat(const std::string& section, const std::string& key,
+                           double defaultValue) {
+    double v = 0;
+    const std::string text = ReadString(section, key, "");
+    return TryStrToFloat(text, v, FormatSettings().DecimalSeparator) ? v : defaultValue;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) {
+    impl_->Sync(fileName_);
+    const uint64_t oldSize = impl_->model.Size();
+    const auto edit = impl_->model.Set(cp1250::FromUtf8(section), cp1250::FromUtf8(key),
+                                       cp1250::FromUtf8(value));
+    if (edit.changed) impl_->Apply(fileName_, edit, oldSize);
+}
+
+void TIniFile::WriteFloat(const std::string& section, const std::string& key, double value) {
+    WriteString(section, key, FloatToStrGeneral(value, 15, FormatSettings().DecimalSeparator));
+}
+
+} // namespace vcl

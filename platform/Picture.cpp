@@ -1,0 +1,179 @@
+// Pictures by file extension: BMP and TGA of our own where Qt falls short, the rest
+// through Qt's image readers and writers.
+#include "platform/Picture.h"
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include "platform/Exceptions.h"
+#include "platform/PictureCodecs.h"
+
+namespace vcl {
+namespace {
+
+using FilePtr = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+std::string LowerExtension(const std::string& fileName) {
+    const size_t slash = fileName.find_last_of('/');
+    const size_t dot = fileName.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = fileName.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return ext;
+}
+
+std::string ReadWhole(const std::string& fileName) {
+    FilePtr f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
+    if (!f) throw FileOpenError(fileName, errno);
+    std::string bytes;
+    char block[1 << 16];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f.get())) > 0) bytes.append(block, n);
+    if (std::ferror(f.get())) throw FileOpenError(fileName, errno ? errno : EIO);
+    return bytes;
+}
+
+// Qt's default cap (128 MB) would refuse a mask for the largest sheets; still bounded.
+void RaiseAllocationLimit() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QImageReader::allocationLimit() < 1024) QImageReader::setAllocationLimit(1024);
+    });
+}
+
+// Indices beyond a short colour table would read outside it in later conversions.
+void PadColourTable(QImage& image) {
+    if (image.format() != QImage::Format_Indexed8 || image.colorCount() >= 256) return;
+    QList<QRgb> table = image.colorTable();
+    table.resize(256, qRgb(0, 0, 0));
+    image.setColorTable(table);
+}
+
+QImage DecodeWithQt(const std::string& bytes, const char* format) {
+    RaiseAllocationLimit();
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), format))
+        return {};
+    PadColourTable(image);
+    return image;
+}
+
+QImage DecodeBmp(const std::string& bytes) {
+    if (bytes.size() > 0x7FFFFFFF || !picture::BmpLooksComplete(bytes)) return {};
+    return DecodeWithQt(bytes, "BMP");
+}
+
+// Qt's reader format for an extension, or an empty text when it has none.
+QByteArray QtReaderFormat(const std::string& ext) {
+    if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif") return "JPEG";
+    if (ext.empty() || ext == "tga") return {};
+    const QByteArray name = QByteArray::fromStdString(ext);
+    return QImageReader::supportedImageFormats().contains(name) ? name.toUpper() : QByteArray();
+}
+
+QByteArray QtWriterFormat(const std::string& ext) {
+    if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif") return "JPEG";
+    const QByteArray name = QByteArray::fromStdString(ext);
+    return !ext.empty() && QImageWriter::supportedImageFormats().contains(name) ? name.toUpper()
+                                                                               : QByteArray();
+}
+
+void AppendTo(void* context, const char* data, size_t size) {
+    static_cast<std::string*>(context)->append(data, size);
+}
+
+struct FileSink {
+    FILE* file;
+    bool failed = false;
+};
+
+void WriteTo(void* context, const char* data, size_t size) {
+    auto* sink = static_cast<FileSink*>(context);
+    if (!sink->failed && std::fwrite(data, 1, size, sink->file) != size) sink->failed = true;
+}
+
+void WriteFile(const std::string& fileName, picture::ByteSink produce, const QImage& image,
+               void (*writer)(const QImage&, picture::ByteSink, void*)) {
+    FilePtr f(std::fopen(fileName.c_str(), "wb"), &std::fclose);
+    if (!f) throw FileCreateError(fileName, errno);
+    std::setvbuf(f.get(), nullptr, _IOFBF, 1 << 20);
+    FileSink sink{f.get()};
+    writer(image, produce, &sink);
+    if (sink.failed || std::fclose(f.release()) != 0) throw EWriteError("Stream write error");
+}
+
+} // namespace
+
+QImage LoadPicture(const std::string& fileName) {
+    const std::string ext = LowerExtension(fileName);
+    const bool bmp = ext == "bmp" || ext == "dib" || ext == "rle";
+    const QByteArray qtFormat = bmp ? QByteArray("BMP") : QtReaderFormat(ext);
+    if (!bmp && ext != "tga" && qtFormat.isEmpty())
+        throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
+    const std::string bytes = ReadWhole(fileName);
+    QImage image;
+    if (bmp) image = DecodeBmp(bytes);
+    else if (ext == "tga") image = picture::DecodeTga(bytes);
+    else image = DecodeWithQt(bytes, qtFormat.constData());
+    if (image.isNull()) {
+        if (bmp) throw EInvalidGraphic("Bitmap image is not valid");
+        const std::string kind = ext == "tga" ? "TGA" : qtFormat.toStdString();
+        throw EInvalidGraphic(kind + " image is not valid");
+    }
+    return image;
+}
+
+QImage LoadBitmap(const std::string& fileName) {
+    QImage image = DecodeBmp(ReadWhole(fileName));
+    if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
+    return image;
+}
+
+std::string EncodeBmp24(const QImage& image) {
+    std::string out;
+    if (image.isNull()) return out;
+    out.reserve(54 + size_t((image.width() * 3 + 3) / 4 * 4) * image.height());
+    picture::WriteBmp24(image, &AppendTo, &out);
+    return out;
+}
+
+std::string EncodeTga24(const QImage& image) {
+    std::string out;
+    if (image.isNull()) return out;
+    out.reserve(18 + size_t(image.width()) * 3 * image.height());
+    picture::WriteTga24(image, &AppendTo, &out);
+    return out;
+}
+
+bool SavePicture(const QImage& image, const std::string& fileName) {
+    if (image.isNull() || image.width() == 0 || image.height() == 0) return false;
+    const std::string ext = LowerExtension(fileName);
+    if (ext == "bmp" || ext == "dib") {
+        WriteFile(fileName, &WriteTo, image, &picture::WriteBmp24);
+        return true;
+    }
+    if (ext == "tga") {
+        WriteFile(fileName, &WriteTo, image, &picture::WriteTga24);
+        return true;
+    }
+    const QByteArray format = QtWriterFormat(ext);
+    if (format.isEmpty()) return false;
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) return false;
+    FilePtr f(std::fopen(fileName.c_str(), "wb"), &std::fclose);
+    if (!f) throw FileCreateError(fileName, errno);
+    if (std::fwrite(encoded.constData(), 1, size_t(encoded.size()), f.get()) != size_t(encoded.size()) ||
+        std::fclose(f.release()) != 0)
+        throw EWriteError("Stream write error");
+    return true;
+}
+
+} // namespace vcl

@@ -1,0 +1,91 @@
+#include "platform/gui/Dialogs.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vcl {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* ParentOr(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
+bool RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName,
+                   QFileDialog::AcceptMode mode) {
+    QFileDialog dlg(ParentOr(parent), Q(spec.Title), Q(spec.InitialDir));
+    dlg.setAcceptMode(mode);
+    dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
+    QString filter = Q(QtFilterFromVcl(spec.Filter));
+    if (!filter.isEmpty()) {
+        QStringList filters = filter.split(QStringLiteral(";;"));
+        dlg.setNameFilters(filters);
+        if (spec.FilterIndex >= 1 && spec.FilterIndex <= filters.size())
+            dlg.selectNameFilter(filters[spec.FilterIndex - 1]);
+    }
+    if (!spec.FileName.empty()) dlg.selectFile(Q(spec.FileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    fileName = ApplyDefaultExt(dlg.selectedFiles().first().toStdString(), spec.DefaultExt);
+    return true;
+}
+
+class QtDialogs : public IDialogs {
+public:
+    bool OpenFile(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName) override {
+        return RunFileDialog(parent, spec, fileName, QFileDialog::AcceptOpen);
+    }
+    bool SaveFile(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName) override {
+        return RunFileDialog(parent, spec, fileName, QFileDialog::AcceptSave);
+    }
+
+    TMsgResult MessageBox(QWidget* parent, const std::string& text, const std::string& caption,
+                          TMsgButtons buttons, TMsgIcon icon) override {
+        static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                  QMessageBox::Warning, QMessageBox::Critical,
+                                                  QMessageBox::Question};
+        QMessageBox::StandardButtons set = QMessageBox::Ok;
+        QMessageBox::StandardButton escape = QMessageBox::Ok;
+        switch (buttons) {
+        case TMsgButtons::Ok: break;
+        case TMsgButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
+        case TMsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+        case TMsgButtons::YesNoCancel:
+            set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            escape = QMessageBox::Cancel;
+            break;
+        }
+        QMessageBox box(icons[static_cast<int>(icon)], Q(caption), Q(text), set, ParentOr(parent));
+        box.setEscapeButton(escape);
+        switch (box.exec()) {
+        case QMessageBox::Ok: return TMsgResult::Ok;
+        case QMessageBox::Yes: return TMsgResult::Yes;
+        case QMessageBox::No: return TMsgResult::No;
+        default: return buttons == TMsgButtons::YesNo ? TMsgResult::No : TMsgResult::Cancel;
+        }
+    }
+
+    bool InputQuery(QWidget* parent, const std::string& caption, const std::string& prompt,
+                    std::string& value) override {
+        QInputDialog dlg(ParentOr(parent));
+        dlg.setInputMode(QInputDialog::TextInput);
+        dlg.setWindowTitle(Q(caption));
+        dlg.setLabelText(Q(prompt));
+        dlg.setTextValue(Q(value));
+        if (dlg.exec() != QDialog::Accepted) return false;
+        value = dlg.textValue().toStdString();
+        return true;
+    }
+};
+
+QtDialogs realDialogs;
+IDialogs* current = &realDialogs;
+
+} // namespace
+
+IDialogs& Dialogs() { return *current; }
+
+void SetDialogs(IDialogs* dialogs) { current = dialogs ? dialogs : &realDialogs; }
+
+} // namespace vcl

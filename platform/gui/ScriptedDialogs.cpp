@@ -1,0 +1,74 @@
+#include "platform/gui/Dialogs.h"
+#include <algorithm>
+
+namespace vcl {
+
+ScriptedDialogs::ScriptedDialogs() : previous_(&Dialogs()) { SetDialogs(this); }
+
+ScriptedDialogs::~ScriptedDialogs() { SetDialogs(previous_); }
+
+bool ScriptedDialogs::AnswerFile(const char* kind, const TFileDialogSpec& spec,
+                                 std::string& fileName) {
+    Call call;
+    call.Kind = kind;
+    call.Caption = spec.Title;
+    call.Spec = spec;
+    Calls.push_back(call);
+    if (OnCall) OnCall(call);
+    if (FileAnswers.empty()) return false;
+    auto [confirmed, name] = FileAnswers.front();
+    FileAnswers.pop_front();
+    if (confirmed) fileName = ApplyDefaultExt(name, spec.DefaultExt);
+    return confirmed;
+}
+
+bool ScriptedDialogs::OpenFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) {
+    return AnswerFile("open", spec, fileName);
+}
+
+bool ScriptedDialogs::SaveFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) {
+    return AnswerFile("save", spec, fileName);
+}
+
+TMsgResult ScriptedDialogs::MessageBox(QWidget*, const std::string& text,
+                                       const std::string& caption, TMsgButtons buttons,
+                                       TMsgIcon icon) {
+    Call call;
+    call.Kind = "message";
+    call.Text = text;
+    call.Caption = caption;
+    call.Buttons = buttons;
+    call.Icon = icon;
+    Calls.push_back(call);
+    if (OnCall) OnCall(call);
+    if (MessageAnswers.empty()) {
+        if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
+        return buttons == TMsgButtons::YesNo ? TMsgResult::No : TMsgResult::Cancel;
+    }
+    TMsgResult answer = MessageAnswers.front();
+    MessageAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::InputQuery(QWidget*, const std::string& caption, const std::string& prompt,
+                                 std::string& value) {
+    Call call;
+    call.Kind = "query";
+    call.Text = prompt;
+    call.Caption = caption;
+    call.Value = value;
+    Calls.push_back(call);
+    if (OnCall) OnCall(call);
+    if (QueryAnswers.empty()) return false;
+    auto [confirmed, text] = QueryAnswers.front();
+    QueryAnswers.pop_front();
+    if (confirmed) value = text;
+    return confirmed;
+}
+
+size_t ScriptedDialogs::Count(const std::string& kind) const {
+    return static_cast<size_t>(
+        std::count_if(Calls.begin(), Calls.end(), [&](const Call& c) { return c.Kind == kind; }));
+}
+
+} // namespace vcl

@@ -1,0 +1,144 @@
+// The built converter run as a process: standard output, standard error and exit code
+// compared byte for byte, and what it leaves in the output file.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    std::string out, err;
+    int code = -1;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>& args, const fs::path& logs) {
+    std::vector<char*> argv{const_cast<char*>(PELGRAVE_PATH)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const std::string outLog = (logs / "stdout").string(), errLog = (logs / "stderr").string();
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, PELGRAVE_PATH, &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    RunResult r;
+    if (rc != 0) return r;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(outLog);
+    r.err = Slurp(errLog);
+    return r;
+}
+
+const std::string kHead =
+    "Pelgrave - XML to Vorbane level converter\r\nby Quimbel\r\n\r\nPreparing...\r\n";
+const std::string kParsing =
+    "\r\nPARSING START.\r\nParsing function call successful.\r\nPARSING DONE.\r\n";
+const std::string kTail = "\r\nCleaning up memory...\r\nDone.\r\n";
+
+std::string Loading(const std::string& in) { return kHead + "Loading file " + in + "\r\n"; }
+std::string Writing(const std::string& in, const std::string& out) {
+    return Loading(in) + kParsing + "Writing output to file " + out + "\r\n";
+}
+std::string Complete(const std::string& in, const std::string& out) {
+    return Writing(in, out) + kTail;
+}
+std::string Report(const std::string& cls, const std::string& message) {
+    return "Exception " + cls + " in module pelgrave at 00408A2C.\r\n" + message + ".\r\n\r\n";
+}
+
+const std::string kLevel =
+    "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+    "<Level>\r\n  <Info name=\"Pr\xF3""ba\"/>\r\n  <XMLVorbaneLevel size=\"800\"/>\r\n</Level>\r\n";
+
+struct Case {
+    const char* name;
+    std::string input;                  // written to the file "in.xml" (and "level.xml")
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;                    // {dir}: the working directory's full path
+    int code;
+    std::optional<std::string> outFile;  // "out.txt" afterwards; nullopt: absent
+    bool outExistsBefore = false;        // "out.txt" holds "old\r\n" before the run
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+
+const Case cases[] = {
+    {"CompleteRun", kLevel, {"level.xml", "out.txt"}, Complete("level.xml", "out.txt"), "", 0, ""},
+    {"NoArguments", kLevel, {}, Loading(""), Report("EFOpenError", "Cannot open file \"\". No such file or directory"), 1, std::nullopt},
+    {"OneArgument", kLevel, {"level.xml"}, Writing("level.xml", ""), Report("EFCreateError", "Cannot create file \"\". No such file or directory"), 1, std::nullopt},
+    {"InputMissing", kLevel, {"missing.xml", "out.txt"}, Loading("missing.xml"), Report("EFOpenError", "Cannot open file \"{dir}/missing.xml\". No such file or directory"), 1, "old\r\n", true},
+    {"InputFolder", kLevel, {"sub", "out.txt"}, Loading("sub"), Report("EFOpenError", "Cannot open file \"{dir}/sub\". Is a directory"), 1, "old\r\n", true},
+    {"OutputInMissingFolder", kLevel, {"level.xml", "nodir/out.txt"}, Writing("level.xml", "nodir/out.txt"), Report("EFCreateError", "Cannot create file \"{dir}/nodir/out.txt\". No such file or directory"), 1, std::nullopt},
+    {"OutputFolder", kLevel, {"level.xml", "sub"}, Writing("level.xml", "sub"), Report("EFCreateError", "Cannot create file \"{dir}/sub\". Is a directory"), 1, std::nullopt},
+    {"TopElementIsTheLevel", "<XMLVorbaneLevel size=\"1\"><Other/></XMLVorbaneLevel>", {"in.xml", "out.txt"}, Complete("in.xml", "out.txt"), "", 0, ""},
+    {"LevelNestedDeeper", "<Level><Map><XMLVorbaneLevel/></Map></Level>", {"in.xml", "out.txt"}, Complete("in.xml", "out.txt"), "", 0, ""},
+    {"EmptyFile", "", {"in.xml", "out.txt"}, Complete("in.xml", "out.txt"), "", 0, ""},
+    {"TextWithoutElements", "no markup here\r\n", {"in.xml", "out.txt"}, Complete("in.xml", "out.txt"), "", 0, ""},
+    {"CutShort", "<Level><XMLVorbaneLevel name=\"x", {"in.xml", "out.txt"}, Complete("in.xml", "out.txt"), "", 0, ""},
+    {"BrokenDeclaration", "<?xml version=1.0?><Level><XMLVorbaneLevel/></Level>", {"in.xml", "out.txt"}, Loading("in.xml"), Report("Exception", "Cannot read the attributes of the XML declaration"), 1, "old\r\n", true},
+    {"ExistingOutputReplaced", kLevel, {"level.xml", "out.txt"}, Complete("level.xml", "out.txt"), "", 0, "", true},
+    {"ThirdArgumentIgnored", kLevel, {"level.xml", "out.txt", "extra"}, Complete("level.xml", "out.txt"), "", 0, ""},
+};
+
+class PelgraveRun : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("pelgrave-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        fs::remove_all(root);
+        fs::create_directories(root / "work" / "sub");
+        fs::create_directories(root / "logs");
+        work = fs::canonical(root / "work");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root, work;
+};
+
+TEST_P(PelgraveRun, ConsoleExitCodeAndOutputFile) {
+    const Case& c = GetParam();
+    for (const char* name : {"level.xml", "in.xml"})
+        std::ofstream(work / name, std::ios::binary) << c.input;
+    if (c.outExistsBefore) std::ofstream(work / "out.txt", std::ios::binary) << "old\r\n";
+
+    RunResult r = RunPelgrave(work, c.args, root / "logs");
+
+    std::string err = c.err;
+    for (size_t at; (at = err.find("{dir}")) != std::string::npos;) err.replace(at, 5, work.string());
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.code, c.code);
+    if (c.outFile) {
+        ASSERT_TRUE(fs::is_regular_file(work / "out.txt"));
+        EXPECT_EQ(Slurp(work / "out.txt"), *c.outFile);
+    } else {
+        EXPECT_FALSE(fs::exists(work / "out.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PelgraveRun, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

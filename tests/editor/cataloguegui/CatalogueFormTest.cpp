@@ -1,0 +1,103 @@
+// The window's side of the loading: the tree widget, the grid header, the preview.
+#include <QDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include "../catalogue/CatalogueTestSupport.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/PictureBox.h"
+#include "editor/forms/StringGrid.h"
+#include "platform/gui/Dialogs.h"
+
+namespace {
+
+class CatalogueForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetEditorState();
+        DoneCTypes();
+        InitCTypes();
+        oldDir_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(data.Root()));
+        LoadingFrm = new TLoadingFrm;
+        form = new TMainFrm;
+    }
+    void TearDown() override {
+        delete form;
+        delete LoadingFrm;
+        LoadingFrm = nullptr;
+        QDir::setCurrent(oldDir_);
+        ResetEditorState();
+        DoneCTypes();
+        InitCTypes();
+    }
+    QTreeWidgetItem* Top(int i) { return form->ItemSelector->topLevelItem(i); }
+    static TCCat* DataOf(QTreeWidgetItem* n) {
+        return static_cast<TCCat*>(n->data(0, Qt::UserRole).value<void*>());
+    }
+
+    DataDir data{"data"};
+    vcl::ScriptedDialogs dialogs;
+    TMainFrm* form = nullptr;
+
+private:
+    QString oldDir_;
+};
+
+TEST_F(CatalogueForm, BuildsTheTreeAndThePreviewFollowsTheChoice) {
+    data.Picture("items_img/own.png", Qt::blue);
+    data.Write(Catalogue("", "<own title=\"Własny\" radius=\"1\"/><plain title=\"Zwykły\" radius=\"1\"/>",
+                         "<Node title=\"Gałąź\"><Item name=\"own\"/><Node title=\"Pusta\"/></Node>"
+                         "<Item name=\"plain\"/>"));
+    form->FormCreate(form);
+    EXPECT_EQ(form->ObjectProperties->Cells(0, 0), "Nazwa");
+    EXPECT_EQ(form->ObjectProperties->Cells(1, 0), "Wartość");
+    ASSERT_EQ(form->ItemSelector->topLevelItemCount(), 2);
+    QTreeWidgetItem* branch = Top(0);
+    EXPECT_EQ(branch->text(0).toStdString(), "Gałąź");
+    EXPECT_TRUE(branch->isExpanded());
+    ASSERT_EQ(branch->childCount(), 2);
+    QTreeWidgetItem* leaf = branch->child(0);
+    EXPECT_EQ(leaf->text(0).toStdString(), "Własny");
+    EXPECT_EQ(DataOf(leaf), CatsList->FindCat("own"));
+    EXPECT_EQ(DataOf(branch), nullptr);
+    EXPECT_FALSE(LoadingFrm->isVisible());  // hidden when loading has ended
+
+    const struct { QTreeWidgetItem* Node; QColor Shown; } choices[] = {
+        {leaf, Qt::blue}, {branch, Qt::gray}, {Top(1), Qt::red}, {branch->child(1), Qt::gray}};
+    for (const auto& c : choices) {
+        form->ItemSelector->setCurrentItem(c.Node);  // through the window's own binding
+        ASSERT_TRUE(form->ItemPreview->HasPicture());
+        EXPECT_EQ(form->ItemPreview->Picture().pixelColor(0, 0), c.Shown) << c.Node->text(0).toStdString();
+    }
+    form->ItemSelectorChange(form->ItemSelector, nullptr);  // a cleared choice is harmless
+}
+
+TEST_F(CatalogueForm, ElementErrorsUseThePlainBoxAndTheErrorReport) {
+    data.Write(Catalogue("", "<a radius=\"1\"><Stray name=\"zły\"/></a>",
+                         "<Item name=\"nope\"/><Item name=\"a\"/>"));
+    form->FormCreate(form);
+    ASSERT_EQ(dialogs.Calls.size(), 2u);
+    EXPECT_EQ(dialogs.Calls[0].Text, "Blad podczas przetwarzania: zły");
+    EXPECT_EQ(dialogs.Calls[0].Caption, "");
+    EXPECT_EQ(dialogs.Calls[0].Icon, vcl::TMsgIcon::None);
+    EXPECT_EQ(dialogs.Calls[1].Caption, "Vire Editor error");
+    EXPECT_NE(LoadingFrm->LogRich->toPlainText().toStdString().find(
+                  "Event: FormCreate, Action: Creating items list element named: nope"),
+              std::string::npos);
+    EXPECT_EQ(form->ItemSelector->topLevelItemCount(), 1);
+}
+
+TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
+    data.Write(Catalogue("", "<a radius=\"1\"/>", "<Item name=\"a\"/>"));
+    data.Remove("defmap.bmp");
+    EXPECT_THROW(form->FormCreate(form), std::exception);
+    EXPECT_TRUE(LoadingFrm->isVisible());
+    EXPECT_EQ(form->ItemSelector->topLevelItemCount(), 1);
+    ASSERT_TRUE(Objects);
+    ASSERT_TRUE(Relief);
+    EXPECT_TRUE(Relief->isNull());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "editor/LogText.h"
+#include "platform/FormatSettings.h"
+
+namespace {
+
+TEST(PadLeft, FillsUpToTheWidthOnly) {
+    EXPECT_EQ(PadLeft("7", 3, '0'), "007");
+    EXPECT_EQ(PadLeft("45", 3, '0'), "045");
+    EXPECT_EQ(PadLeft("123", 3, '0'), "123");
+    EXPECT_EQ(PadLeft("12345", 3, '0'), "12345");
+    EXPECT_EQ(PadLeft("", 4, '*'), "****");
+    EXPECT_EQ(PadLeft("ąę", 3, ' '), " ąę");  // characters, not bytes
+    EXPECT_EQ(PadLeft("x", 0, ' '), "x");
+}
+
+TEST(LogStamp, TimeCommaMillisecondsColonTwoBlanks) {
+    vcl::ScopedFormatSettings fs(',', "H:mm:ss");
+    EXPECT_EQ(LogStamp(QTime(9, 5, 3, 7)), "9:05:03,007:  ");
+    EXPECT_EQ(LogStamp(QTime(23, 59, 59, 45)), "23:59:59,045:  ");
+    EXPECT_EQ(LogStamp(QTime(0, 0, 0, 0)), "0:00:00,000:  ");
+}
+
+TEST(LogClock, CanBeReplacedAndRestored) {
+    SetLogClock([] { return QTime(1, 2, 3, 4); });
+    EXPECT_EQ(ReadLogClock(), QTime(1, 2, 3, 4));
+    SetLogClock(nullptr);
+    EXPECT_TRUE(ReadLogClock().isValid());
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The own map file: saving over an existing file, reading sections in file order, the
+// relief, case rules and the user's number format for the heading.
+#include <QFile>
+#include "editor/MapFile.h"
+#include "platform/Exceptions.h"
+#include "platform/FormatSettings.h"
+#include "SceneTestUtil.h"
+
+using namespace scenetest;
+
+namespace {
+
+class MapFile : public ScratchDir {
+protected:
+    std::unique_ptr<TCatsList> cats = MakeCats({"Rock", "Tree", "null"});
+    TObjectList objects;
+    std::string reliefPath;
+    QImage relief = SolidImage(1, 1, qRgb(0, 0, 0));
+
+    void Open(const std::string& file) { OpenMapFile(file, objects, *cats, reliefPath, relief); }
+};
+
+TEST_F(MapFile, SavingTwoOverFourKeepsTheRest) {
+    vcl::ScopedFormatSettings fs('.');
+    const std::string file = CopyFixture("four_objects.vnx");
+    TObjectList two;
+    two.push_back(MakeObject(cats->FindCat("Tree"), -12.5f, 3, 1.5f, {{"desc", "a b"}}));
+    two.push_back(MakeObject(cats->FindCat("Tree"), 7, 8, 0));
+    SaveMapFile(file, two);
+
+    Open(file);
+    EXPECT_EQ(reliefPath, "relief.bmp");  // the old info section stays
+    EXPECT_EQ(relief.width(), 2);
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_FLOAT_EQ(objects[0]->Pos.X, -12.5f);
+    EXPECT_FLOAT_EQ(objects[0]->Dir, 1.5f);
+    EXPECT_EQ(CatName(*objects[0]), "Tree");
+    EXPECT_EQ(PropsOf(*objects[0]), (Props{{"old", "kept"}, {"desc", "a b"}}));
+    EXPECT_FLOAT_EQ(objects[1]->Pos.Y, 8);
+    EXPECT_TRUE(PropsOf(*objects[1]).empty());
+    EXPECT_FLOAT_EQ(objects[2]->Pos.X, 3);
+    EXPECT_EQ(PropsOf(*objects[3]), (Props{{"height", "7"}}));
+}
+
+TEST_F(MapFile, WrittenKeysInOrder) {
+    vcl::ScopedFormatSettings fs('.');
+    TObjectList one;
+    one.push_back(MakeObject(cats->FindCat("Rock"), 12.5f, -3, 0.1f, {{"a", "1"}, {"Pos", "9;9"}}));
+    SaveMapFile(Path("one.vnx"), one);
+    const std::string text = ReadBytes(Path("one.vnx"));
+    EXPECT_NE(text.find("[obj0]"), std::string::npos);
+    const size_t pos = text.find("pos=");
+    const size_t dir = text.find("dir=0.100000001490116");
+    const size_t type = text.find("type=Rock");
+    const size_t a = text.find("a=1");
+    EXPECT_TRUE(pos < dir && dir < type && type < a && a != std::string::npos) << text;
+    // a property named pos in other case replaced the position
+    EXPECT_EQ(text.find("12.50;-3.00"), std::string::npos) << text;
+}
+
+TEST_F(MapFile, EmptyMapWritesNothing) {
+    SaveMapFile(Path("empty.vnx"), TObjectList{});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("empty.vnx"))));
+}
+
+TEST_F(MapFile, ObjectWithoutCategoryReadsBackWithoutOne) {
+    TObjectList one;
+    one.push_back(MakeObject(nullptr, 1, 2, 0));
+    SaveMapFile(Path("nocat.vnx"), one);
+    Open(Path("nocat.vnx"));
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->Cat, nullptr);  // not the category "null"
+}
+
+TEST_F(MapFile, InfoAndTypeInOtherCase) {
+    Open(CopyFixture("other_case.vnx"));
+    EXPECT_EQ(reliefPath, "relief.bmp");
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(CatName(*objects[0]), "null");  // Info is an object too
+    EXPECT_FLOAT_EQ(objects[0]->Pos.X, 0);
+    EXPECT_EQ(PropsOf(*objects[0]), (Props{{"relief", "relief.bmp"}}));
+    EXPECT_EQ(CatName(*objects[1]), "Tree");
+    EXPECT_FLOAT_EQ(objects[1]->Pos.Y, 6);
+    EXPECT_EQ(PropsOf(*objects[1]), (Props{{"Type", "Tree"}}));
+}
+
+TEST_F(MapFile, SectionsInFileOrderAndOpeningTwice) {
+    vcl::ScopedFormatSettings fs('.');
+    const std::string file = CopyFixture("any_order.vnx");
+    Open(file);
+    Open(file);
+    EXPECT_EQ(reliefPath, "./data/defmap.bmp");
+    EXPECT_EQ(relief.width(), 4);
+    ASSERT_EQ(objects.size(), 8u);
+    for (size_t base : {size_t{0}, size_t{4}}) {
+        EXPECT_FLOAT_EQ(objects[base]->Pos.X, 3);
+        EXPECT_FLOAT_EQ(objects[base + 1]->Pos.X, 1);
+        EXPECT_FLOAT_EQ(objects[base + 1]->Dir, 0.5f);
+        EXPECT_EQ(CatName(*objects[base + 2]), "null");
+        EXPECT_EQ(PropsOf(*objects[base + 2]), (Props{{"size", "big"}}));
+        EXPECT_EQ(CatName(*objects[base + 3]), "Tree");
+    }
+}
+
+TEST_F(MapFile, MissingFileGivesTheDefaultRelief) {
+    reliefPath = "relief.bmp";
+    Open(Path("missing.vnx"));
+    EXPECT_TRUE(objects.empty());
+    EXPECT_EQ(reliefPath, "./data/defmap.bmp");
+    EXPECT_EQ(relief.width(), 4);
+}
+
+TEST_F(MapFile, HeadingSavedUnderPointOpenedUnderComma) {
+    TObjectList map;
+    map.push_back(MakeObject(cats->FindCat("Rock"), 1.25f, -2.5f, 1.5f));
+    map.push_back(MakeObject(cats->FindCat("Rock"), 3, 4, 2));
+    {
+        vcl::ScopedFormatSettings fs('.');
+        SaveMapFile(Path("sep.vnx"), map);
+    }
+    vcl::ScopedFormatSettings fs(',');
+    Open(Path("sep.vnx"));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_FLOAT_EQ(objects[0]->Pos.X, 1.25f);
+    EXPECT_FLOAT_EQ(objects[0]->Pos.Y, -2.5f);
+    EXPECT_FLOAT_EQ(objects[0]->Dir, 0);  // "1.5" is no number under ','
+    EXPECT_FLOAT_EQ(objects[1]->Dir, 2);
+}
+
+TEST_F(MapFile, BadPosStopsWithTheObjectKept) {
+    EXPECT_THROW(Open(CopyFixture("bad_pos.vnx")), vcl::EConvertError);
+    ASSERT_EQ(objects.size(), 2u);  // obj2 is never read
+    EXPECT_EQ(CatName(*objects[1]), "Tree");
+    EXPECT_FLOAT_EQ(objects[1]->Dir, 0);
+    EXPECT_EQ(objects[1]->Props->Count(), 0);
+}
+
+TEST_F(MapFile, BadReliefReadsNoObject) {
+    WriteBytes(Path("notbmp.bmp"), "garbage");
+    WriteBytes(Path("r.vnx"), "[info]\r\nrelief=notbmp.bmp\r\n[obj0]\r\npos=1;1\r\n");
+    EXPECT_THROW(Open(Path("r.vnx")), vcl::EInvalidGraphic);
+    EXPECT_EQ(reliefPath, "notbmp.bmp");
+    EXPECT_EQ(relief.width(), 1);
+    EXPECT_TRUE(objects.empty());
+}
+
+} // namespace

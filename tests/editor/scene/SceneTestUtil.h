@@ -1,0 +1,105 @@
+#pragma once
+// Shared bits of the scene and map file tests: a scratch working directory with a
+// default relief, fixture copies, a small catalogue and object builders.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+#include "editor/EditorState.h"
+#include "platform/Picture.h"
+
+namespace scenetest {
+
+inline std::string Fixture(const std::string& name) {
+    return std::string(VORBANE_SOURCE_DIR) + "/tests/editor/fixtures/scene/" + name;
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+inline std::string ReadBytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+inline QImage SolidImage(int w, int h, QRgb colour) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+// Runs each test inside a fresh directory holding ./data/defmap.bmp (4x4) and
+// ./relief.bmp (2x2).
+class ScratchDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        saved_ = QDir::currentPath();
+        QDir::setCurrent(tmp_.path());
+        QDir().mkpath("data");
+        WriteBytes("data/defmap.bmp", vcl::EncodeBmp24(SolidImage(4, 4, qRgb(1, 2, 3))));
+        WriteBytes("relief.bmp", vcl::EncodeBmp24(SolidImage(2, 2, qRgb(9, 9, 9))));
+    }
+    void TearDown() override { QDir::setCurrent(saved_); }
+
+    std::string Path(const std::string& name) const {
+        return tmp_.path().toStdString() + "/" + name;
+    }
+    // A copy of a fixture in the scratch directory (tests may write to it).
+    std::string CopyFixture(const std::string& name) {
+        const std::string to = Path(name);
+        QFile::remove(QString::fromStdString(to));
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(Fixture(name)), QString::fromStdString(to)));
+        QFile::setPermissions(QString::fromStdString(to), QFile::ReadOwner | QFile::WriteOwner);
+        return to;
+    }
+
+private:
+    QTemporaryDir tmp_;
+    QString saved_;
+};
+
+inline std::unique_ptr<TCatsList> MakeCats(const std::vector<std::string>& names) {
+    auto cats = std::make_unique<TCatsList>();
+    for (const std::string& n : names) {
+        auto cat = std::make_unique<TCCat>();
+        cat->Name = n;
+        cats->Add(std::move(cat));
+    }
+    return cats;
+}
+
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+inline std::unique_ptr<TCObject> MakeObject(TCCat* cat, float x, float y, float dir,
+                                            const Props& props = {}) {
+    auto obj = std::make_unique<TCObject>();
+    obj->Cat = cat;
+    obj->Pos = {x, y};
+    obj->Dir = dir;
+    obj->Props = std::make_unique<TPropsList>();
+    for (const auto& [k, v] : props)
+        obj->Props->SetProp(k, v);
+    return obj;
+}
+
+inline Props PropsOf(const TCObject& obj) {
+    Props out;
+    for (int i = 0; i < obj.Props->Count(); ++i)
+        out.emplace_back(obj.Props->Items(i).Name, obj.Props->Items(i).Value);
+    return out;
+}
+
+inline std::string CatName(const TCObject& obj) { return obj.Cat ? obj.Cat->Name : "<none>"; }
+
+} // namespace scenetest

@@ -1,0 +1,187 @@
+// The export, import, save and open commands of the map editor window, driven through
+// their controls with scripted dialogs.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include "../scene/SceneTestUtil.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/OutputForm.h"
+#include "platform/Exceptions.h"
+#include "platform/FormatSettings.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
+
+using namespace scenetest;
+
+namespace {
+
+TCCat* Cat(const std::string& name) {
+    if (TCCat* c = CatsList->FindCat(name))
+        return c;
+    auto c = std::make_unique<TCCat>();
+    c->Name = name;
+    c->Radius = 2;
+    return CatsList->Add(std::move(c));
+}
+
+class SceneFileForm : public ScratchDir {
+protected:
+    void SetUp() override {
+        ScratchDir::SetUp();
+        if (!CatsList)
+            InitCTypes();
+        ResetEditorState();
+        Objects = std::make_unique<TObjectList>();
+        QuotedProps = std::make_unique<TQuotedProps>();
+        Relief = std::make_unique<QImage>(SolidImage(8, 8, qRgb(0, 90, 0)));
+        ViewX1 = ViewY1 = -400;
+        ViewX2 = ViewY2 = 400;
+        LoadingFrm = new TLoadingFrm;
+        MainFrm = new TMainFrm;
+        OutputFrm = new TOutputFrm;
+    }
+    void TearDown() override {
+        delete OutputFrm;
+        delete MainFrm;
+        delete LoadingFrm;
+        OutputFrm = nullptr;
+        MainFrm = nullptr;
+        LoadingFrm = nullptr;
+        ResetEditorState();
+        ScratchDir::TearDown();
+    }
+    static std::string Cwd() { return QDir::currentPath().toStdString(); }
+    static std::string HostDir() {
+        return QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString();
+    }
+    vcl::ScriptedDialogs dialogs;
+};
+
+TEST_F(SceneFileForm, ExportReplacesTheMemoAndShowsTheWindow) {
+    QuotedProps->Add("Desc");
+    Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
+    Objects->push_back(MakeObject(nullptr, 1, 1, 0));
+    Objects->push_back(MakeObject(Cat("null"), 0, 0, 0, {{"desc", "a b"}}));
+    OutputFrm->CodeMemo->setPlainText("old text");
+    MainFrm->Eksportujdoplikugry1->trigger();
+    EXPECT_EQ(OutputFrm->CodeMemo->toPlainText().toStdString(),
+              "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre \n"
+              "CreateObject pos=0.00;0.00 dir=0.00 type=null desc=\"a b\" ");
+    EXPECT_TRUE(OutputFrm->isVisible());
+    EXPECT_EQ(Objects->size(), 3u);
+
+    Objects->clear();
+    OutputFrm->hide();
+    MainFrm->Eksportujdoplikugry1->trigger();
+    EXPECT_TRUE(OutputFrm->CodeMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(OutputFrm->isVisible());
+}
+
+TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
+    Cat("TitaniumOre");
+    Objects->push_back(MakeObject(nullptr, 8, 8, 0));
+    const std::string file = CopyFixture("mixed.txt");
+    dialogs.FileAnswers.push_back({true, file});
+    MainFrm->Importujzplikugry1->trigger();
+
+    ASSERT_EQ(dialogs.Calls.size(), 1u);
+    EXPECT_EQ(dialogs.Calls[0].Kind, "open");
+    EXPECT_EQ(dialogs.Calls[0].Spec.Filter,
+              "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|scene??.txt|"
+              "Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt");
+    EXPECT_EQ(Objects->size(), 3u);
+    EXPECT_EQ(CatName(*(*Objects)[1]), "TitaniumOre");
+    const std::string log = LoadingFrm->LogRich->toPlainText().toStdString();
+    size_t at = 0;
+    for (const std::string& m : {"Przygotowywanie importu pliku: " + file,
+                                 std::string("Segregowanie linii..."),
+                                 std::string("Przetwarzanie linii..."),
+                                 std::string("Zakończono przetwarzanie.")}) {
+        at = log.find(m, at);
+        EXPECT_NE(at, std::string::npos) << m;
+    }
+    EXPECT_EQ(log.find("Przetwarzanie: `"), std::string::npos);  // captions only
+    EXPECT_EQ(LoadingFrm->ProgressLbl->text().toStdString(), "Zakończono przetwarzanie.");
+    EXPECT_TRUE(LoadingFrm->isVisible());
+    EXPECT_EQ(Cwd(), HostDir());
+}
+
+TEST_F(SceneFileForm, ImportCancelledDoesNothing) {
+    const std::string before = Cwd();
+    MainFrm->Importujzplikugry1->trigger();
+    EXPECT_EQ(dialogs.Count("open"), 1u);
+    EXPECT_TRUE(Objects->empty());
+    EXPECT_TRUE(LoadingFrm->LogRich->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(Cwd(), before);
+}
+
+// The handler catches nothing: the conversion error leaves it with the objects read so
+// far kept.
+TEST_F(SceneFileForm, ImportErrorIsNotCaught) {
+    Cat("TitaniumOre");
+    dialogs.FileAnswers.push_back({true, CopyFixture("bad_pos.txt")});
+    EXPECT_THROW(MainFrm->Importujzplikugry1Click(nullptr), vcl::EConvertError);
+    EXPECT_EQ(Objects->size(), 3u);
+    EXPECT_NE(LoadingFrm->ProgressLbl->text().toStdString(), "Zakończono przetwarzanie.");
+}
+
+TEST_F(SceneFileForm, SaveResetsTheFolderAlsoOnCancel) {
+    Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
+    MainFrm->SaveFileBtn->click();
+    EXPECT_EQ(dialogs.Count("save"), 1u);
+    EXPECT_EQ(dialogs.Calls[0].Spec.Filter,
+              "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*");
+    EXPECT_EQ(Cwd(), HostDir());
+
+    const std::string file = Path("saved.vnx");
+    dialogs.FileAnswers.push_back({true, file});
+    MainFrm->Zapiszjako1->trigger();
+    EXPECT_NE(ReadBytes(file).find("type=Tree"), std::string::npos);
+    EXPECT_EQ(Cwd(), HostDir());
+}
+
+TEST_F(SceneFileForm, OpenAppendsAndReplacesTheRelief) {
+    vcl::ScopedFormatSettings fs('.');
+    const std::string file = CopyFixture("four_objects.vnx");
+    Objects->push_back(MakeObject(nullptr, 8, 8, 0));
+    Selected = (*Objects)[0].get();
+    dialogs.FileAnswers.push_back({true, file});
+    MainFrm->OpenFileBtn->click();
+    EXPECT_EQ(dialogs.Calls.at(0).Spec.Filter,
+              "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
+              "Wszystkie pliki (*.*)|*.*");
+    EXPECT_EQ(Objects->size(), 5u);
+    EXPECT_EQ(Selected, (*Objects)[0].get());
+    EXPECT_EQ(ReliefPath, "relief.bmp");
+    EXPECT_EQ(Relief->width(), 2);
+    EXPECT_EQ(Cwd(), HostDir());
+}
+
+TEST_F(SceneFileForm, OpenCancelledLeavesTheFolder) {
+    const std::string before = Cwd();
+    MainFrm->Otwrz1->trigger();
+    EXPECT_EQ(dialogs.Count("open"), 1u);
+    EXPECT_EQ(Cwd(), before);
+    EXPECT_TRUE(Objects->empty());
+}
+
+TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
+    WriteBytes(Path("notbmp.bmp"), "garbage");
+    WriteBytes(Path("r.vnx"), "[info]\r\nrelief=notbmp.bmp\r\n[obj0]\r\npos=1;1\r\n");
+    const std::string before = Cwd();
+    dialogs.FileAnswers.push_back({true, Path("r.vnx")});
+    QTest::mouseClick(MainFrm->OpenFileBtn, Qt::LeftButton);  // through the event loop
+    EXPECT_EQ(dialogs.Count("message"), 1u);
+    EXPECT_TRUE(Objects->empty());
+    EXPECT_EQ(Relief->width(), 8);
+    EXPECT_EQ(Cwd(), before);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextEdit>
+#include "StartFixture.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+struct Run {
+    QString text;
+    QColor colour;
+};
+
+// The coloured runs of one line of the log.
+std::vector<Run> Runs(const QTextEdit* rich, int line) {
+    std::vector<Run> runs;
+    QTextBlock b = rich->document()->findBlockByNumber(line);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        runs.push_back({f.text(), f.charFormat().foreground().color()});
+    }
+    return runs;
+}
+
+using LogWindow = EditorWindows;
+
+TEST_F(LogWindow, EntryIsBlueStampAndBlackMessageFromTheSecondLineOn) {
+    const struct {
+        QTime time;
+        const char* stamp;
+    } cases[] = {{{9, 5, 3, 7}, "9:05:03,007:  "},
+                 {{12, 0, 59, 45}, "12:00:59,045:  "},
+                 {{0, 0, 0, 0}, "0:00:00,000:  "}};
+    for (const auto& c : cases) {
+        clock = c.time;
+        LogMsg("Wiadomość", true);
+    }
+    QTextDocument* doc = LoadingFrm->LogRich->document();
+    ASSERT_EQ(doc->blockCount(), 4);
+    EXPECT_EQ(doc->findBlockByNumber(0).text(), "");
+    for (int i = 0; i < 3; ++i) {
+        auto runs = Runs(LoadingFrm->LogRich, i + 1);
+        ASSERT_EQ(runs.size(), 2u) << i;
+        EXPECT_EQ(runs[0].text.toStdString(), cases[i].stamp);
+        EXPECT_EQ(runs[0].colour, QColor(0, 0, 255));
+        EXPECT_EQ(runs[1].text, QString("Wiadomość"));
+        EXPECT_EQ(runs[1].colour, QColor(0, 0, 0));
+    }
+    EXPECT_EQ(LoadingFrm->ProgressLbl->text(), "Wiadomość");
+    EXPECT_TRUE(LoadingFrm->isVisible());
+}
+
+TEST_F(LogWindow, CaptionOnlyLeavesTheLogAlone) {
+    EXPECT_EQ(LoadingFrm->ProgressLbl->text(), "Proszę czekać...");
+    LoadingFrm->hide();
+    LogMsg("tylko napis", false);
+    EXPECT_EQ(LoadingFrm->ProgressLbl->text(), "tylko napis");
+    EXPECT_TRUE(LoadingFrm->isVisible());
+    EXPECT_EQ(LoadingFrm->LogRich->toPlainText(), "");
+    HideLoading();
+    EXPECT_FALSE(LoadingFrm->isVisible());
+}
+
+TEST_F(LogWindow, ReportErrorWritesTheBlockAndShowsOneBox) {
+    LogMsg("przed", true);
+    ReportError(vcl::EConvertError("'x' is not a valid floating point value"), "DrawBoxMouseUp",
+                "Adding");
+    const QStringList lines = LoadingFrm->LogRich->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    const char* const expected[] = {
+        "----------------B Ł Ą D!----------------",
+        "Event: DrawBoxMouseUp, Action: Adding",
+        "Internal msg: 'x' is not a valid floating point value",
+        "------------koniec komunikatu-----------",
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i + 2].toStdString(), std::string("9:05:03,007:  ") + expected[i]);
+    EXPECT_EQ(LoadingFrm->ProgressLbl->text(), "Błąd");
+    ASSERT_EQ(dialogs.Count("message"), 1u);
+    const auto& box = dialogs.Calls.back();
+    EXPECT_EQ(box.Caption, "Vire Editor error");
+    EXPECT_EQ(box.Text, "Błąd wewnętrzny. Raportując go, proszę załączyć log od linii "
+                        "\"---BŁĄD---\" do linii \"---koniec komunikatu---\".");
+    EXPECT_EQ(box.Icon, vcl::TMsgIcon::Error);
+    EXPECT_EQ(box.Buttons, vcl::TMsgButtons::Ok);
+}
+
+TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
+    LogMsg("pierwsza", true);
+    LogMsg("druga", true);
+    const QString before = LoadingFrm->LogRich->toPlainText();
+    MainFrm->show();
+    EXPECT_TRUE(LoadingFrm->close() == false);  // refused
+    EXPECT_FALSE(LoadingFrm->isVisible());
+    EXPECT_TRUE(MainFrm->isVisible());
+    EXPECT_EQ(dialogs.Calls.size(), 0u);
+    MainFrm->Pokalog1->trigger();
+    EXPECT_TRUE(LoadingFrm->isVisible());
+    EXPECT_EQ(LoadingFrm->LogRich->toPlainText(), before);
+}
+
+} // namespace

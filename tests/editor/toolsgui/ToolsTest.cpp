@@ -1,0 +1,212 @@
+// The mouse tools driven through the draw box, panning and delete all.
+#include "../viewgui/MainFrmFixture.h"
+
+// At 1 px/m over -100..100 m the box is 200 by 200 and fits the scroll box, and world
+// (x, y) is pixel (100 + x, 100 - y).
+class ToolsTest : public MainFrmTest {
+protected:
+    void SetUp() override {
+        MainFrmTest::SetUp();
+        ViewX1 = -100; ViewY1 = -100; ViewX2 = 100; ViewY2 = 100;
+        auto* branch = new QTreeWidgetItem(frm->ItemSelector, QStringList("Pojazdy"));
+        leaf = new QTreeWidgetItem(branch, QStringList("Czołg"));
+        leaf->setData(0, Qt::UserRole, QVariant::fromValue<void*>(tank));
+        this->branch = branch;
+        frm->UpdateMap();
+    }
+    static QPoint Px(float x, float y) { return QPoint(int(100 + x), int(100 - y)); }
+    QTreeWidgetItem* leaf = nullptr;
+    QTreeWidgetItem* branch = nullptr;
+};
+
+TEST_F(ToolsTest, EachToolsOutcome) {
+    TCObject* a = Place(tank, 0, 0);
+    TCObject* b = Place(house, 50, 0);
+    struct Step {
+        QToolButton* tool;
+        QPoint at;
+        std::function<void()> check;
+    };
+    frm->ItemSelector->setCurrentItem(leaf);
+    const Step steps[] = {
+        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(Selected, b); }},
+        {frm->ChPosRd, Px(-30, 20), [&] {
+             EXPECT_EQ(Selected, b);
+             EXPECT_FLOAT_EQ(b->Pos.X, -30);
+             EXPECT_EQ(Text(frm->PosEdt), "-30.00;20.00");
+         }},
+        {frm->ChDirRd, Px(-30, 60), [&] {
+             EXPECT_FLOAT_EQ(b->Dir, 1.5f);
+             EXPECT_EQ(Text(frm->DirEdt), "1,50");
+         }},
+        {frm->ObjAddRd, Px(70, -70), [&] {
+             ASSERT_EQ(Objects->size(), 3u);
+             TCObject* n = Objects->back().get();
+             EXPECT_EQ(Selected, n);
+             EXPECT_EQ(n->Cat, tank);
+             EXPECT_FLOAT_EQ(n->Pos.Y, -70);
+             EXPECT_EQ(n->Dir, 0);
+             ASSERT_EQ(n->Props->Count(), 2);
+             EXPECT_EQ(n->Props->Items(1).Name, "team");
+             EXPECT_EQ(Text(frm->CatEdt), "e3tank");
+         }},
+        // Delete takes the object nearest the click, not the one selected.
+        {frm->ObjDelRd, Px(2, 2), [&] {
+             EXPECT_EQ(Selected, nullptr);
+             EXPECT_EQ(Objects->size(), 2u);
+             EXPECT_NE(Objects->front().get(), a);
+             EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
+         }},
+    };
+    for (const Step& s : steps) {
+        s.tool->click();
+        const int drawn = MapsDrawn();
+        Click(Qt::LeftButton, s.at);
+        SCOPED_TRACE(s.tool->objectName().toStdString());
+        s.check();
+        EXPECT_EQ(MapsDrawn() - drawn, 1);
+        EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
+        EXPECT_EQ(LastWaitText, "Odświeżanie mapy");
+    }
+}
+
+TEST_F(ToolsTest, ReleaseRunsInsideTheThinkingWait) {
+    Place(tank, 0, 0);
+    frm->ObjSelectRd->click();
+    // Runs in the first processing of pending messages: the release's own wait state.
+    std::string text;
+    QColor colour;
+    Press(Qt::LeftButton, Px(0, 0));
+    QMetaObject::invokeMethod(frm.get(), [&] {
+        text = Panel(3);
+        colour = frm->InfoBar->Color();
+    }, Qt::QueuedConnection);
+    Release(Qt::LeftButton, Px(0, 0));
+    EXPECT_EQ(text, "Myślenie...");
+    EXPECT_EQ(colour, QColor(0, 255, 255));
+    EXPECT_EQ(Panel(3), "Czołg");
+}
+
+TEST_F(ToolsTest, SelectRulesThroughTheBox) {
+    Place(nullptr, 0, 0);            // under the pointer, but has no category
+    TCObject* east = Place(tank, 20, 0);
+    Place(tank, -20, 0);             // as far, later in the list
+    frm->ObjSelectRd->click();
+    Click(Qt::LeftButton, Px(0, 0));
+    EXPECT_EQ(Selected, east);
+    // Far from everything but within 10000 m still selects.
+    Click(Qt::LeftButton, Px(95, 95));
+    EXPECT_EQ(Selected, east);
+    // Nothing within 10000 m: nothing selected.
+    ViewX1 += 20000; ViewX2 += 20000;
+    Click(Qt::LeftButton, Px(0, 0));
+    EXPECT_EQ(Selected, nullptr);
+}
+
+TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
+    for (QToolButton* tool : {frm->ObjDelRd, frm->ChPosRd, frm->ChDirRd}) {
+        tool->click();
+        const int drawn = MapsDrawn();
+        Click(Qt::LeftButton, Px(10, 10));
+        EXPECT_EQ(MapsDrawn() - drawn, 1);
+        EXPECT_TRUE(Objects->empty());
+        EXPECT_EQ(Selected, nullptr);
+    }
+}
+
+TEST_F(ToolsTest, AddNeedsALeafAndADoubleClickAddsTwice) {
+    frm->ObjAddRd->click();
+    frm->ItemSelector->setCurrentItem(branch);
+    Click(Qt::LeftButton, Px(5, 5));
+    EXPECT_TRUE(Objects->empty());
+    EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
+    frm->ItemSelector->setCurrentItem(leaf);
+    Click(Qt::LeftButton, Px(5, 5));
+    Click(Qt::LeftButton, Px(5, 5));
+    ASSERT_EQ(Objects->size(), 2u);
+    EXPECT_FLOAT_EQ((*Objects)[1]->Pos.X, 5);
+}
+
+TEST_F(ToolsTest, TurnTableThroughTheBox) {
+    Selected = Place(tank, 0, 0);
+    frm->ChDirRd->click();
+    const struct { int dx, dy; float dir; } cases[] = {
+        {0, 10, 1.5f}, {0, -10, 0.5f}, {0, 0, 0.5f}, {10, 0, 0}, {-10, 0, 1},
+        {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
+    for (const auto& c : cases) {
+        Click(Qt::LeftButton, Px(c.dx, c.dy));
+        EXPECT_FLOAT_EQ(Selected->Dir, c.dir) << c.dx << "," << c.dy;
+    }
+}
+
+TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
+    Selected = Place(tank, 0, 0);
+    frm->ChPosRd->click();
+    QWindow* win = frm->windowHandle();
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    const QPoint inside = frm->DrawBox->mapTo(frm.get(), Px(0, 0));
+    const QPoint outside = frm->DrawBox->mapTo(frm.get(), QPoint(-20, -8));
+    QTest::mousePress(win, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(win, Qt::LeftButton, {}, outside);
+    EXPECT_FLOAT_EQ(Selected->Pos.X, -120);  // beyond the visible rectangle
+    EXPECT_FLOAT_EQ(Selected->Pos.Y, 108);
+}
+
+TEST_F(ToolsTest, MiddleDragPans) {
+    const int drawn = MapsDrawn();
+    Press(Qt::MiddleButton, QPoint(100, 100));
+    EXPECT_TRUE(Panning);
+    EXPECT_EQ(MapsDrawn(), drawn);
+    Move(QPoint(110, 95), Qt::MiddleButton);
+    // The cursor is taken with the view from before the step.
+    EXPECT_FLOAT_EQ(CursorWorld.X, 10);
+    EXPECT_FLOAT_EQ(CursorWorld.Y, 5);
+    EXPECT_FLOAT_EQ(ViewX1, -110);  // dragged right: land further west shows
+    EXPECT_FLOAT_EQ(ViewY1, -95);   // dragged up: land further south shows
+    EXPECT_FLOAT_EQ(ViewX2, 90);
+    EXPECT_EQ(MapsDrawn() - drawn, 1);
+    Move(QPoint(110, 95), Qt::MiddleButton);  // same place: skipped
+    EXPECT_EQ(MapsDrawn() - drawn, 1);
+    Move(QPoint(100, 100), Qt::MiddleButton);
+    EXPECT_EQ(MapsDrawn() - drawn, 2);
+    EXPECT_FLOAT_EQ(ViewX1, -100);
+    Release(Qt::MiddleButton, QPoint(100, 100));
+    EXPECT_FALSE(Panning);
+    Move(QPoint(50, 50));
+    EXPECT_EQ(MapsDrawn() - drawn, 2);
+    EXPECT_FLOAT_EQ(CursorWorld.X, -50);
+}
+
+TEST_F(ToolsTest, RightButtonDoesNothing) {
+    Selected = Place(tank, 0, 0);
+    frm->UpdateMap();
+    const int drawn = MapsDrawn();
+    frm->ShowPleaseWait("mark", Qt::black);
+    Click(Qt::RightButton, Px(30, 30));
+    EXPECT_EQ(MapsDrawn(), drawn);
+    EXPECT_EQ(Panel(3), "mark");
+    EXPECT_EQ(Selected->Pos.X, 0);
+}
+
+TEST_F(ToolsTest, DeleteAllAsksFirst) {
+    Selected = Place(tank, 0, 0);
+    Place(house, 5, 5);
+    dialogs.MessageAnswers.push_back(vcl::TMsgResult::Cancel);
+    int drawn = MapsDrawn();
+    frm->DelAllBtn->click();
+    ASSERT_EQ(dialogs.Count("message"), 1u);
+    const auto& call = dialogs.Calls.back();
+    EXPECT_EQ(call.Text, "Czy na pewno usunąć wszystkie obiekty?");
+    EXPECT_EQ(call.Caption, "Potwierdź operację");
+    EXPECT_EQ(call.Buttons, vcl::TMsgButtons::OkCancel);
+    EXPECT_EQ(call.Icon, vcl::TMsgIcon::Warning);
+    EXPECT_EQ(Objects->size(), 2u);
+    EXPECT_EQ(MapsDrawn(), drawn);
+    dialogs.MessageAnswers.push_back(vcl::TMsgResult::Ok);
+    frm->DelAllBtn->click();
+    EXPECT_TRUE(Objects->empty());
+    EXPECT_EQ(Selected, nullptr);
+    EXPECT_EQ(MapsDrawn() - drawn, 1);
+    EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
+}

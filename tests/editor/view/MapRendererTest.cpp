@@ -1,0 +1,122 @@
+#include <QPainter>
+#include "ViewFixture.h"
+#include "editor/MapRenderer.h"
+#include "editor/ViewMapping.h"
+
+namespace {
+const QRgb kOrange = qRgb(240, 120, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+}
+
+// A 100 by 100 box over x 0..100, y 100..0 at 1 px/m: world (x, y) is pixel (x, 100 - y).
+class RenderTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        ViewX1 = 0; ViewX2 = 100; ViewY1 = -100; ViewY2 = 0;
+    }
+    QImage Render(const QImage* relief = nullptr) {
+        QImage box(MapBoxSize(), QImage::Format_RGB32);
+        DrawBackground(box, relief);
+        DrawObjects(box, *Objects, Selected);
+        return box;
+    }
+};
+
+TEST_F(RenderTest, CirclePenFollowsTheKind) {
+    const QRgb colours[] = {qRgb(0, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 0), qRgb(0, 255, 0),
+                            qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(0, 0, 0)};
+    for (uint8_t kind = 0; kind <= 6; ++kind) {
+        Objects->clear();
+        // Heading 1 points west, so the east point of the circle is the circle alone.
+        Place(Cat("k", kind, 10), 50, 50, 1.0f);
+        const QImage img = Render();
+        EXPECT_EQ(img.pixel(60, 50), colours[kind]) << int(kind);
+        EXPECT_EQ(img.pixel(50, 40), colours[kind]) << int(kind);
+        EXPECT_EQ(img.pixel(55, 45), kOrange) << int(kind);  // outline only
+    }
+}
+
+TEST_F(RenderTest, SelectedObjectGetsWhiteRingOfHalfTheRadius) {
+    TCObject* o = Place(Cat("b", 1, 3), 50, 50, 1.0f);
+    QImage img = Render();
+    EXPECT_EQ(img.pixel(52, 50), kOrange);
+    Selected = o;
+    img = Render();
+    EXPECT_EQ(img.pixel(53, 50), qRgb(0, 0, 255));  // radius 3
+    EXPECT_EQ(img.pixel(52, 50), kWhite);            // Round(1.5) = 2
+    EXPECT_EQ(img.pixel(50, 52), kWhite);
+}
+
+TEST_F(RenderTest, HeadingLinePointsClockwiseFromEast) {
+    struct { float dir; int dx, dy; } cases[] = {{0, 1, 0}, {0.5f, 0, 1}, {1.0f, -1, 0}, {1.5f, 0, -1}};
+    for (const auto& c : cases) {
+        Objects->clear();
+        Place(Cat("p", 4, 10), 50, 50, c.dir);
+        const QImage img = Render();
+        const QRgb red = qRgb(255, 0, 0);
+        EXPECT_EQ(img.pixel(50 + 5 * c.dx, 50 + 5 * c.dy), red) << c.dir;
+        EXPECT_EQ(img.pixel(50 - 5 * c.dx, 50 - 5 * c.dy), kOrange) << c.dir;
+        EXPECT_EQ(img.pixel(50 + 5 * c.dy, 50 + 5 * c.dx), kOrange) << c.dir;
+        EXPECT_EQ(img.pixel(50 - 5 * c.dy, 50 - 5 * c.dx), kOrange) << c.dir;
+    }
+}
+
+TEST_F(RenderTest, OnlyTheCentreDecidesWhetherAnObjectIsDrawn) {
+    Place(Cat("b", 1, 10), 100, 30, 0.5f);  // centre exactly on the right edge, pixel (100, 70)
+    Place(Cat("b", 1, 10), 101, 70, 0.5f);  // one pixel further
+    Place(Cat("b", 1, 10), 30, -1, 1.0f);   // one pixel below the bottom edge
+    const QImage img = Render();
+    EXPECT_EQ(img.pixel(90, 70), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(91, 30), kOrange);
+    EXPECT_EQ(img.pixel(30, 91), kOrange);
+}
+
+TEST_F(RenderTest, NullAndMissingCategoriesAreNotDrawnEvenWhenSelected) {
+    Place(Cat("null", 1, 10), 30, 50);
+    Selected = Place(nullptr, 70, 50);
+    Place(Cat("Null", 1, 10), 50, 20, 1.0f);  // case counts: this one is drawn
+    const QImage img = Render();
+    for (int x = 0; x < img.width(); ++x)
+        if (x < 35 || x > 65)
+            for (int y = 35; y < 65; ++y) ASSERT_EQ(img.pixel(x, y), kOrange) << x << "," << y;
+    EXPECT_EQ(img.pixel(60, 80), qRgb(0, 0, 255));
+}
+
+TEST_F(RenderTest, ReliefIsStretchedOverTheBoxFromItsSourceRectangle) {
+    ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
+    QImage relief(161, 161, QImage::Format_RGB32);
+    for (int y = 0; y < 161; ++y)
+        for (int x = 0; x < 161; ++x) relief.setPixel(x, y, qRgb(x, y, 7));
+    const QImage img = Render(&relief);
+    ASSERT_EQ(img.size(), QSize(800, 800));
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 7));
+    EXPECT_EQ(img.pixel(4, 4), qRgb(0, 0, 7));
+    EXPECT_EQ(img.pixel(5, 9), qRgb(1, 1, 7));
+    EXPECT_EQ(img.pixel(799, 402), qRgb(159, 80, 7));
+}
+
+TEST_F(RenderTest, BackgroundStaysWhereTheViewLeavesTheRelief) {
+    // x from -800: source columns -81..80, the west half lies off the relief.
+    ViewX1 = -800; ViewY1 = -400; ViewX2 = 0; ViewY2 = 400;
+    QImage relief(161, 161, QImage::Format_RGB32);
+    relief.fill(qRgb(10, 20, 30));
+    const QImage img = Render(&relief);
+    EXPECT_EQ(img.pixel(10, 400), kOrange);
+    EXPECT_EQ(img.pixel(790, 400), qRgb(10, 20, 30));
+}
+
+TEST(DrawCircleTest, BoundsRunFromMinusToPlusRadius) {
+    QImage img(21, 21, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setPen(QPen(Qt::black, 0));
+        DrawCircle(p, 10, 10, 4);
+    }
+    EXPECT_EQ(img.pixel(6, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(14, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(10, 6), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(5, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(10, 10), qRgb(255, 255, 255));
+}

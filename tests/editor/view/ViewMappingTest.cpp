@@ -1,0 +1,71 @@
+#include <cmath>
+#include <numbers>
+#include "ViewFixture.h"
+#include "editor/MapRenderer.h"
+#include "editor/ViewMapping.h"
+
+using MappingTest = ViewTest;
+
+TEST_F(MappingTest, MetresToPxRoundsHalvesToEven) {
+    const struct { double m; int px; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}};
+    for (const auto& c : cases) EXPECT_EQ(MetresToPx(c.m), c.px) << c.m;
+    Scale = 0.5;
+    EXPECT_EQ(MetresToPx(5), 2);  // 2.5 -> 2
+    EXPECT_EQ(MetresToPx(7), 4);  // 3.5 -> 4
+}
+
+TEST_F(MappingTest, WorldToScreenUsesTheViewEdges) {
+    EXPECT_EQ(WorldToScreen({ViewX1 + 2.5f, 400}).x(), 2);
+    EXPECT_EQ(WorldToScreen({ViewX1 + 3.5f, 400}).x(), 4);
+    EXPECT_EQ(WorldToScreen({0, 0}), QPoint(400, 400));
+    EXPECT_EQ(WorldToScreen({-400, 400}), QPoint(0, 0));
+    EXPECT_EQ(WorldToScreen({400, -400}), QPoint(800, 800));
+    const TWorldPos tl = ScreenToWorld({0, 0});
+    EXPECT_FLOAT_EQ(tl.X, ViewX1);
+    EXPECT_FLOAT_EQ(tl.Y, -ViewY1);
+}
+
+TEST_F(MappingTest, RoundTripStaysWithinHalfAPixel) {
+    for (double s : {1.0, 0.7, 2.25, 0.01, 13.0}) {
+        Scale = s;
+        ViewX1 = -123.4f; ViewY1 = -50.25f;
+        for (float x = -300; x <= 300; x += 17.37f) {
+            const TWorldPos p{x, x * 0.61f - 20};
+            const TWorldPos back = ScreenToWorld(WorldToScreen(p));
+            EXPECT_LE(std::fabs(back.X - p.X), 1 / (2 * s) + 1e-3) << s << " " << x;
+            EXPECT_LE(std::fabs(back.Y - p.Y), 1 / (2 * s) + 1e-3) << s << " " << x;
+        }
+    }
+}
+
+TEST_F(MappingTest, DefaultBoxAndReliefRectangle) {
+    EXPECT_EQ(MapBoxSize(), QSize(800, 800));
+    const TReliefRect r = ReliefSourceRect();
+    EXPECT_EQ(r.Left, 0);
+    EXPECT_EQ(r.Top, 0);
+    EXPECT_EQ(r.Right, 160);
+    EXPECT_EQ(r.Bottom, 160);
+    Scale = 0.7;
+    EXPECT_EQ(MapBoxSize(), QSize(560, 560));
+    // A view upside down still gets a box of positive size.
+    std::swap(ViewX1, ViewX2);
+    EXPECT_EQ(MapBoxSize(), QSize(560, 560));
+}
+
+TEST_F(MappingTest, BoxSizeRefusesZeroNegativeAndHugeScales) {
+    for (double s : {0.0, -1.0, 1e6, 1e300, double(INFINITY), double(NAN)}) {
+        Scale = s;
+        EXPECT_THROW(MapBoxSize(), std::exception) << s;
+    }
+    Scale = 20.0;  // 16000 a side: more than the redraw allocates
+    EXPECT_THROW(MapBoxSize(), std::exception);
+    Scale = 10.0;  // 8000 a side fits
+    EXPECT_EQ(MapBoxSize(), QSize(8000, 8000));
+}
+
+TEST_F(MappingTest, DirToAngleTurnsClockwise) {
+    EXPECT_FLOAT_EQ(DirToAngle(0.5f), static_cast<float>(-std::numbers::pi / 2));
+    EXPECT_FLOAT_EQ(DirToAngle(1.0f), static_cast<float>(-std::numbers::pi));
+    EXPECT_FLOAT_EQ(DirToAngle(0.0f), 0.0f);
+}

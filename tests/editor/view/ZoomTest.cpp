@@ -1,0 +1,75 @@
+#include "ViewFixture.h"
+#include "editor/ViewMapping.h"
+#include "editor/Zoom.h"
+#include "platform/FormatSettings.h"
+
+using ZoomCoreTest = ViewTest;
+
+TEST_F(ZoomCoreTest, TrackPositionRoundsAndClamps) {
+    const struct { double scale; int pos; } cases[] = {
+        {1.0, 100}, {1.5, 150}, {3.375, 338}, {25.65, 2000}, {30, 2000},
+        {0.00667, 1}, {0.00444, 1}, {0.0, 1}, {-3, 1}, {0.125, 12}, {1e300, 2000}};
+    for (const auto& c : cases) EXPECT_EQ(TrackPositionFor(c.scale), c.pos) << c.scale;
+    EXPECT_DOUBLE_EQ(ScaleFromTrack(338), 3.38);
+    EXPECT_DOUBLE_EQ(ScaleFromTrack(0), 0.01);
+}
+
+TEST_F(ZoomCoreTest, WheelStepsByAFixedAmountWithAFloor) {
+    EXPECT_TRUE(WheelZoom(800, 800, -120));
+    EXPECT_DOUBLE_EQ(Scale, 1.24);
+    Scale = 0.6;
+    WheelZoom(800, 800, 120);
+    EXPECT_DOUBLE_EQ(Scale, 0.5);
+}
+
+TEST_F(ZoomCoreTest, WheelKeepsTheCursorPointInPlace) {
+    CursorWorld = {100, -200};
+    const QPoint before = WorldToScreen(CursorWorld);
+    WheelZoom(800, 800, -240);
+    EXPECT_NEAR(ViewX2 - ViewX1, 800 / Scale, 1e-3);
+    const QPoint after = WorldToScreen(CursorWorld);
+    EXPECT_NEAR(after.x(), before.x(), 1);
+    EXPECT_NEAR(after.y(), before.y(), 1);
+}
+
+TEST_F(ZoomCoreTest, WheelBeforeAnyMoveZoomsAboutTheOrigin) {
+    ViewX1 = -100; ViewX2 = 700; ViewY1 = -300; ViewY2 = 500;  // origin at (100, 300)
+    WheelZoom(800, 800, -120);
+    EXPECT_EQ(WorldToScreen({0, 0}), QPoint(100, 300));
+}
+
+TEST_F(ZoomCoreTest, WheelWithoutBoxAreaDoesNothing) {
+    EXPECT_FALSE(WheelZoom(0, 800, 120));
+    EXPECT_FALSE(WheelZoom(800, 0, -120));
+    EXPECT_DOUBLE_EQ(Scale, 1.0);
+    EXPECT_FLOAT_EQ(ViewX1, -400);
+}
+
+TEST_F(ZoomCoreTest, ScaleQueryTextAndAnswer) {
+    vcl::ScopedFormatSettings fs(',');
+    Scale = 3.14159265;
+    EXPECT_EQ(ScaleQueryText(), "3,1416");
+    Scale = 1.004;
+    EXPECT_EQ(ScaleStatusText(), "1,00 px/m");
+    double s = 7;
+    EXPECT_TRUE(ParseScaleAnswer("2,5", s));
+    EXPECT_DOUBLE_EQ(s, 2.5);
+    for (const char* bad : {"2.5", "abc", "", "0", "-1", "0,0"}) {
+        s = 7;
+        EXPECT_FALSE(ParseScaleAnswer(bad, s)) << bad;
+        EXPECT_EQ(s, 7);
+    }
+}
+
+TEST_F(ZoomCoreTest, FullViewAndSteps) {
+    Scale = 3;
+    ViewX1 = 5;
+    FullView();
+    EXPECT_DOUBLE_EQ(Scale, 0.7);
+    EXPECT_FLOAT_EQ(ViewX1, -400);
+    EXPECT_FLOAT_EQ(ViewY2, 400);
+    ZoomIn();
+    EXPECT_DOUBLE_EQ(Scale, 1.05);
+    ZoomOut();
+    EXPECT_DOUBLE_EQ(Scale, 0.7);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// A map editor window over a small hand-made catalogue, with the dialogs scripted.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include "editor/CTypes.h"
+#include "editor/EditorState.h"
+#include "editor/MapRenderer.h"
+#include "editor/ViewMapping.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/PictureBox.h"
+#include "editor/forms/StatusBar.h"
+#include "editor/forms/StringGrid.h"
+#include "platform/FormatSettings.h"
+#include "platform/gui/Dialogs.h"
+
+class MainFrmTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetEditorState();
+        if (!CatsList) InitCTypes();
+        tank = Category("e3tank", "Czołg", 1, 3);
+        tank->PropList.SetProp("hp", "100");
+        tank->PropList.SetProp("team", "1");
+        tank->OptList.SetProp("ai", "on");
+        tank->OptList.SetProp("crew", "3");
+        house = Category("e3house", "Dom", 2, 5);
+        NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+        NoImagePicture->fill(qRgb(1, 2, 3));
+        Objects = std::make_unique<TObjectList>();
+        ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
+        Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+        Relief->fill(qRgb(20, 140, 60));
+        if (!LoadingFrm) LoadingFrm = new TLoadingFrm;
+        frm = std::make_unique<TMainFrm>();
+        MainFrm = frm.get();
+        frm->ObjectProperties->SetCells(0, 0, "Nazwa");
+        frm->ObjectProperties->SetCells(1, 0, "Wartość");
+        frm->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        MainFrm = nullptr;
+        frm.reset();
+        ResetEditorState();
+    }
+    TCCat* Category(const std::string& name, const std::string& title, uint8_t kind, float r) {
+        if (TCCat* c = CatsList->FindCat(name)) return c;
+        auto c = std::make_unique<TCCat>();
+        c->Name = name;
+        c->Title = title;
+        c->Kind = kind;
+        c->Radius = r;
+        c->Picture = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
+        c->Picture->fill(qRgb(kind, 9, 9));
+        return CatsList->Add(std::move(c));
+    }
+    TCObject* Place(TCCat* cat, float x, float y, float dir = 0) {
+        auto o = std::make_unique<TCObject>();
+        o->Cat = cat;
+        o->Pos = {x, y};
+        o->Dir = dir;
+        o->Props = std::make_unique<TPropsList>();
+        Objects->push_back(std::move(o));
+        return Objects->back().get();
+    }
+    std::string Panel(int i) const { return frm->InfoBar->PanelText(i); }
+    std::string Text(QLineEdit* e) const { return e->text().toStdString(); }
+    size_t ErrorBoxes() const {
+        size_t n = 0;
+        for (const auto& c : dialogs.Calls) n += c.Caption == "Vire Editor error";
+        return n;
+    }
+    std::string LogText() const { return LoadingFrm->LogRich->toPlainText().toStdString(); }
+
+    // Mouse events straight to the draw box, in its own pixels.
+    void Press(Qt::MouseButton b, QPoint p) { QTest::mousePress(frm->DrawBox, b, {}, p); }
+    void Release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(frm->DrawBox, b, {}, p); }
+    void Click(Qt::MouseButton b, QPoint p) {
+        Press(b, p);
+        Release(b, p);
+    }
+    void Move(QPoint p, Qt::MouseButtons held = Qt::NoButton) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(frm->DrawBox->mapToGlobal(p)),
+                      Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(frm->DrawBox, &e);
+    }
+    void Wheel(int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent e(at, frm->DrawBox->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As from the window system, so that it travels up from the box when ignored.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(frm->DrawBox, &e);
+    }
+
+    vcl::ScopedFormatSettings fs{','};
+    vcl::ScriptedDialogs dialogs;
+    std::unique_ptr<TMainFrm> frm;
+    TCCat* tank = nullptr;
+    TCCat* house = nullptr;
+};

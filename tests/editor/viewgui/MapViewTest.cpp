@@ -1,0 +1,112 @@
+// The redraw inside its wait state, the refresh commands, relief loading, box fitting.
+#include <QDir>
+#include <QTemporaryDir>
+#include "MainFrmFixture.h"
+#include "platform/Picture.h"
+
+using MapViewTest = MainFrmTest;
+
+TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
+    Selected = Place(tank, 0, 0);
+    Objects->clear();  // a stale selection of an emptied document
+    const int before = MapsDrawn();
+    frm->RefreshBtnClick(nullptr);
+    EXPECT_EQ(MapsDrawn() - before, 1);
+    const QImage& bmp = frm->DrawBox->Bitmap();
+    ASSERT_EQ(bmp.size(), QSize(800, 800));
+    EXPECT_EQ(frm->DrawBox->size(), QSize(800, 800));
+    EXPECT_EQ(bmp.pixel(400, 400), qRgb(20, 140, 60));
+    EXPECT_EQ(Panel(1), "1,00 px/m");
+    EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
+    EXPECT_EQ(Panel(3), "---");
+    EXPECT_EQ(Selected, nullptr);
+    EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
+    frm->Odswie1->trigger();
+    EXPECT_EQ(MapsDrawn() - before, 2);
+}
+
+TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
+    Selected = Place(tank, 10, 10, 0.5f);
+    frm->UpdateMap();
+    EXPECT_TRUE(frm->PropertiesPanel->isEnabled());
+    EXPECT_EQ(Panel(3), "Czołg");
+    const QPoint c = WorldToScreen(Selected->Pos);
+    EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 3, c.y()), qRgb(0, 0, 255));
+    EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 2, c.y()), qRgb(255, 255, 255));
+}
+
+TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
+    // The track stands where the scale's feedback leaves it, so nothing snaps.
+    const struct { double scale; int track; } cases[] = {{0.0, 1}, {-2.0, 1}, {1e7, 2000}};
+    for (const auto& c : cases) {
+        frm->ZoomTrack->blockSignals(true);
+        frm->ZoomTrack->setValue(c.track);
+        frm->ZoomTrack->blockSignals(false);
+        Scale = c.scale;
+        const size_t boxes = ErrorBoxes();
+        frm->UpdateMap();
+        EXPECT_EQ(ErrorBoxes(), boxes + 1) << c.scale;
+        EXPECT_EQ(Panel(2), "Proszę zaczekaj...") << c.scale;
+        EXPECT_EQ(Panel(3), "Odświeżanie mapy") << c.scale;
+        EXPECT_NE(LogText().find("Event: n/a, Action: Updating map"), std::string::npos);
+    }
+    Scale = 1.0;
+    frm->UpdateMap();
+    EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
+}
+
+TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
+    QTemporaryDir tmp;
+    const std::string bmpName = tmp.filePath("r.bmp").toStdString();
+    QImage pic(3, 2, QImage::Format_RGB32);
+    pic.fill(qRgb(200, 10, 10));
+    pic.save(QString::fromStdString(bmpName), "BMP");
+    const QString host = QDir::currentPath();
+
+    dialogs.FileAnswers.push_back({false, ""});
+    QDir::setCurrent(tmp.path());
+    frm->Zaadujrelief1Click(nullptr);
+    EXPECT_EQ(dialogs.Calls.back().Spec.Filter, "Pliki rzeźby terenu (bmp)|*.bmp");
+    EXPECT_NE(QDir::currentPath(), tmp.path());
+    EXPECT_EQ(ReliefPath, "");
+    EXPECT_EQ(Relief->size(), QSize(161, 161));
+
+    dialogs.FileAnswers.push_back({true, bmpName});
+    QDir::setCurrent(tmp.path());
+    const int before = MapsDrawn();
+    frm->Zaadujrelief1Click(nullptr);
+    EXPECT_EQ(ReliefPath, bmpName);
+    EXPECT_EQ(Relief->size(), QSize(3, 2));
+    EXPECT_EQ(MapsDrawn(), before);  // shown from the next redraw on
+    EXPECT_NE(QDir::currentPath(), tmp.path());
+
+    // Not a bitmap: the name is taken, the picture kept, the directory left alone.
+    const std::string bad = tmp.filePath("bad.bmp").toStdString();
+    QFile f(QString::fromStdString(bad));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture");
+    f.close();
+    dialogs.FileAnswers.push_back({true, bad});
+    QDir::setCurrent(tmp.path());
+    EXPECT_ANY_THROW(frm->Zaadujrelief1Click(nullptr));
+    EXPECT_EQ(ReliefPath, bad);
+    EXPECT_EQ(Relief->size(), QSize(3, 2));
+    EXPECT_EQ(QDir::currentPath(), tmp.path());
+    QDir::setCurrent(host);
+}
+
+TEST_F(MapViewTest, ScrollerResizeMakesTheBoxASquareAndShowsTheBitmapScaledDown) {
+    frm->UpdateMap();
+    frm->Scroller->setFrameShape(QFrame::NoFrame);
+    frm->Scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frm->Scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frm->Scroller->setMinimumSize(0, 0);
+    frm->Scroller->setMaximumSize(357, 414);
+    frm->Scroller->resize(357, 414);
+    frm->ScrollerResize(frm->Scroller);
+    const QSize client = frm->Scroller->viewport()->size();
+    const int side = std::min(client.width(), client.height());
+    EXPECT_EQ(frm->DrawBox->size(), QSize(side, side));
+    EXPECT_EQ(frm->DrawBox->Bitmap().size(), QSize(800, 800));
+    EXPECT_EQ(frm->DrawBox->TargetRect(), QRect(0, 0, side, side));
+}

@@ -1,0 +1,107 @@
+// The real dialogs, answered from a timer so that no test waits for a user.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include "platform/gui/Dialogs.h"
+
+namespace {
+
+// Runs act on the next modal window; gives up (and rejects it) after a few seconds.
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired()) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!modal) return;
+        act(modal);
+        if (auto* d = qobject_cast<QDialog*>(modal); d && d->isVisible()) d->reject();
+    });
+    timer->start(10);
+}
+
+class QtDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { vcl::SetDialogs(nullptr); }
+};
+
+TEST_F(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool hasYes = false;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        hasYes = box->button(QMessageBox::Yes) != nullptr;
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(vcl::Dialogs().MessageBox(nullptr, "Zapisać?", "Błąd!", vcl::TMsgButtons::YesNo,
+                                        vcl::TMsgIcon::Error),
+              vcl::TMsgResult::No);
+    EXPECT_EQ(title, QString::fromUtf8("Błąd!"));
+    EXPECT_EQ(text, QString::fromUtf8("Zapisać?"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(hasYes);
+}
+
+TEST_F(QtDialogs, InputQueryStartsWithTheValueAndReturnsTheAnswer) {
+    QString prompt, start;
+    WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        prompt = dlg->labelText();
+        start = dlg->textValue();
+        dlg->setTextValue("2,5");
+        dlg->accept();
+    });
+    std::string value = "1";
+    EXPECT_TRUE(vcl::Dialogs().InputQuery(nullptr, "Zoom", "Value:", value));
+    EXPECT_EQ(value, "2,5");
+    EXPECT_EQ(prompt, "Value:");
+    EXPECT_EQ(start, "1");
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    value = "keep";
+    EXPECT_FALSE(vcl::Dialogs().InputQuery(nullptr, "Zoom", "Value:", value));
+    EXPECT_EQ(value, "keep");
+}
+
+TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
+    auto dir = std::filesystem::temp_directory_path();
+    QString title, shownDir, filter;
+    WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        title = dlg->windowTitle();
+        shownDir = dlg->directory().absolutePath();
+        filter = dlg->selectedNameFilter();
+        dlg->selectFile(QString::fromStdString((dir / "sheet").string()));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    vcl::TFileDialogSpec spec;
+    spec.Filter = "Bitmap|*.bmp|Targa|*.tga";
+    spec.FilterIndex = 2;
+    spec.DefaultExt = "bmp";
+    spec.Title = "Zapisz";
+    spec.InitialDir = dir.string();
+    std::string name;
+    ASSERT_TRUE(vcl::Dialogs().SaveFile(nullptr, spec, name));
+    EXPECT_EQ(name, (dir / "sheet.bmp").string());
+    EXPECT_EQ(title, "Zapisz");
+    EXPECT_EQ(shownDir.toStdString(), std::filesystem::canonical(dir).string());
+    EXPECT_EQ(filter, "Targa (*.tga)");
+}
+
+} // namespace

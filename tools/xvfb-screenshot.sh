@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Starts a GUI program on its own virtual X display, waits for the window with the given
+# caption, saves a screenshot of the screen and stops the program and the display.
+#
+#   xvfb-screenshot.sh --caption "<window caption>" --out <png> [--cwd dir] [--timeout s]
+#                      [--before-shot "<shell command>"] -- <program> [args...]
+#
+# --before-shot runs with DISPLAY set and WINDOW_ID holding the window's id, after the
+# window has appeared and before the shot (to drive it with xdotool, say); a failure
+# fails the run. Exit code 0 on success; 1 when the window never appeared, the program
+# died or the hook failed; 2 on bad usage; 3 when the display or the shot failed.
+set -u
+
+usage() {
+    echo "usage: $0 --caption <caption> --out <png> [--cwd dir] [--timeout s]" \
+         "[--before-shot <cmd>] -- <program> [args...]" >&2
+    exit 2
+}
+
+caption="" out="" cwd="$PWD" timeout=30 before=""
+while (($#)); do
+    case "$1" in
+        --caption) caption="${2-}"; shift 2 || usage ;;
+        --out) out="${2-}"; shift 2 || usage ;;
+        --cwd) cwd="${2-}"; shift 2 || usage ;;
+        --timeout) timeout="${2-}"; shift 2 || usage ;;
+        --before-shot) before="${2-}"; shift 2 || usage ;;
+        --) shift; break ;;
+        *) usage ;;
+    esac
+done
+(($#)) && [ -n "$caption" ] && [ -n "$out" ] || usage
+[[ "$timeout" =~ ^[0-9]+$ ]] || usage
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is not installed (tools/deps.sh)" >&2; exit 3; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid="" prog_pid=""
+stop() {  # pid: TERM, a grace period, then KILL
+    local pid="$1" i
+    [ -n "$pid" ] || return 0
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for i in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+cleanup() {
+    stop "$prog_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Xvfb picks a free display number itself (-displayfd), so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+num="$(head -n1 "$work/display" 2>/dev/null)"
+if ! [[ "$num" =~ ^[0-9]+$ ]]; then
+    echo "$0: the virtual display did not start" >&2
+    cat "$work/xvfb.log" >&2
+    exit 3
+fi
+export DISPLAY=":$num"
+
+(cd "$cwd" && QT_QPA_PLATFORM=xcb exec "$@") &
+prog_pid=$!
+
+# xdotool matches a regular expression, without regard to case: check the exact title too.
+pattern="^$(printf '%s' "$caption" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
+window=""
+deadline=$((SECONDS + timeout))
+while ((SECONDS <= deadline)); do
+    if ! kill -0 "$prog_pid" 2>/dev/null; then
+        wait "$prog_pid"
+        echo "$0: the program ended (exit code $?) before its window \"$caption\" appeared" >&2
+        prog_pid=""
+        exit 1
+    fi
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ]; then
+            window="$id"
+            break 2
+        fi
+    done
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    echo "$0: no window \"$caption\" within $timeout s" >&2
+    exit 1
+fi
+
+sleep 1  # let it paint
+if [ -n "$before" ]; then
+    if ! WINDOW_ID="$window" bash -c "$before"; then
+        echo "$0: the --before-shot command failed" >&2
+        exit 1
+    fi
+    sleep 0.5
+fi
+mkdir -p "$(dirname "$out")"
+if ! import -window root "$out" || ! [ -s "$out" ]; then
+    echo "$0: the screenshot failed" >&2
+    exit 3
+fi
+echo "screenshot of \"$caption\": $out"
+exit 0

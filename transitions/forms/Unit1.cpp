@@ -1,0 +1,151 @@
+#include "transitions/forms/Unit1.h"
+#include <QCloseEvent>
+#include <QTimer>
+#include "platform/Convert.h"
+#include "platform/Picture.h"
+#include "platform/gui/Application.h"
+#include "transitions/core/Sheet.h"
+#include "transitions/core/Tiling.h"
+#include "transitions/forms/Unit2.h"
+
+namespace {
+
+template <class W> W* Place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text, int l, int t, int w, int h) {
+    return Place(new QPushButton(QString::fromUtf8(text), parent), name, l, t, w, h);
+}
+
+const char* const kPictureFilter =
+    "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*";
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8("Blendavor dla Vorbane"));
+    move(196, 122);
+    resize(561, 409);  // client area of the 569 by 436 window
+
+    Source1 = Place(new TImage(this), "Source1", 8, 24, 129, 129);
+    Button1 = Button(this, "Button1", "Wybierz", 144, 24, 75, 25);
+    Source2 = Place(new TImage(this), "Source2", 8, 168, 129, 129);
+    Button2 = Button(this, "Button2", "Wybierz", 144, 168, 75, 25);
+    EffectImg = Place(new TImage(this), "EffectImg", 248, 8, 305, 305);
+    EffectImg->Stretch = true;
+    Button3 = Button(this, "Button3", "Wybierz efekt przejscia", 248, 320, 137, 25);
+    ProgressBar = Place(new QProgressBar(this), "ProgressBar", 8, 320, 233, 16);
+    ProgressBar->setRange(0, 511);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    RemainingTimeLbl = Place(new QLabel("---", this), "RemainingTimeLbl", 8, 344, 73, 13);
+    RemainingTimeLbl->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2 = Place(new QLabel(QString::fromUtf8("sekund pozostało do końca."), this), "Label2", 96, 344, 136, 13);
+    Label2->adjustSize();
+    Label1 = Place(new QLabel(QString::fromUtf8("Rozmiar boku pojedynczego obrazu:"), this), "Label1",
+                   408, 320, 129, 33);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SourceSize = Place(new QLineEdit("128", this), "SourceSize", 416, 360, 121, 21);
+    Button4 = Button(this, "Button4", "Generuj.", 56, 368, 145, 33);
+    Button5 = Button(this, "Button5", "Pokaz wyjscie", 208, 376, 177, 25);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Button5);
+    setTabOrder(Button5, SourceSize);
+
+    for (vcl::TFileDialogSpec* d : {&Image1Open, &Image2Open, &EffectOpen}) {
+        d->Filter = kPictureFilter;
+        d->FilterIndex = 1;
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+void TForm1::LoadInto(TImage* image, const vcl::TFileDialogSpec& dialog) {
+    if (running_) return;
+    std::string fileName;
+    if (!vcl::Dialogs().OpenFile(this, dialog, fileName)) return;
+    QImage picture = vcl::LoadPicture(fileName);  // a failure leaves the old picture
+    image->Picture = picture;
+    image->PictureChanged();
+}
+
+void TForm1::Button1Click() { LoadInto(Source1, Image1Open); }
+void TForm1::Button2Click() { LoadInto(Source2, Image2Open); }
+void TForm1::Button3Click() { LoadInto(EffectImg, EffectOpen); }
+
+void TForm1::ShowOutput() {
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::Button5Click() { ShowOutput(); }
+
+void TForm1::CopyF(const QImage& src, QImage& dst) {
+    fesk::CopyTiles(src, dst, vcl::StrToInt(SourceSize->text().toStdString()));
+}
+
+void TForm1::Button4Click() {
+    if (running_) return;
+    ShowOutput();
+    const int side = vcl::StrToInt(SourceSize->text().toStdString());
+    fesk::CheckRun(side, EffectImg->Picture);
+
+    TImage* dest = Form2->DestImg;
+    int shown = -1;  // last row repainted
+    struct Flags {
+        TForm1* f;
+        TImage* dest;
+        int& shown;
+        ~Flags() {
+            f->running_ = false;
+            f->Form2->RunInProgress = false;
+            // Rows mixed after the last update show once the loop is back.
+            if (!dest->Picture.isNull() && shown + 1 < dest->Picture.height())
+                dest->update(0, shown + 1, dest->width(), dest->Picture.height() - shown - 1);
+            if (f->closeAfterRun_) QTimer::singleShot(0, f, &QWidget::close);
+        }
+    } flags{this, dest, shown};
+    running_ = true;
+    stop_ = false;
+    Form2->RunInProgress = true;
+
+    fesk::TRunHooks hooks;
+    hooks.Tile = [this](const QImage& src, QImage& dst) { CopyF(src, dst); };
+    hooks.SizeDest = [dest](int n) { dest->setFixedSize(n, n); };
+    hooks.MaskChanged = [this] { EffectImg->PictureChanged(); };
+    hooks.SetMaximum = [this, dest](int n) {
+        dest->PictureChanged();
+        ProgressBar->setMaximum(n);
+    };
+    hooks.Progress = [this, dest, &shown](int y, double secondsLeft) {
+        ProgressBar->setValue(y);
+        RemainingTimeLbl->setText(QString::fromStdString(fesk::FormatSecondsLeft(secondsLeft)));
+        dest->RepaintRows(shown + 1, y);
+        shown = y;
+        vcl::TApplication::ProcessMessages();
+        return !stop_;
+    };
+    fesk::RunSheet(side, Source1->Picture, Source2->Picture, EffectImg->Picture, dest->Picture, hooks);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        // Ends the run at its next update; the window closes when it has unwound.
+        stop_ = closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    Form2->hide();
+    event->accept();
+}

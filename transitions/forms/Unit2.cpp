@@ -1,0 +1,41 @@
+#include "transitions/forms/Unit2.h"
+#include <QVBoxLayout>
+#include "platform/Picture.h"
+
+TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setObjectName("Form2");
+    setWindowTitle(QString::fromUtf8("Wyjscie"));
+    move(201, 116);
+    resize(512, 512);  // client area of the 520 by 539 tool window
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox1);
+
+    DestImg = new TImage;
+    DestImg->setObjectName("DestImg");
+    DestImg->AutoSize = true;
+    DestImg->setCursor(Qt::PointingHandCursor);
+    DestImg->setToolTip(QString::fromUtf8("Dwukrotnie kliknij aby zapisac."));
+    DestImg->PictureChanged();
+    ScrollBox1->setWidget(DestImg);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(DestImg, &TImage::DblClick, this, &TForm2::DestImgDblClick);
+
+    ImgSave.Title = "Zapisz wyjscie...";
+    ImgSave.Filter = "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*";
+    ImgSave.FilterIndex = 2;
+    ImgSave.DefaultExt = "bmp";
+}
+
+void TForm2::DestImgDblClick() {
+    if (RunInProgress) return;
+    std::string fileName;
+    if (!vcl::Dialogs().SaveFile(this, ImgSave, fileName)) return;
+    // Nothing written, nothing shown, for an empty sheet or an extension no writer has.
+    vcl::SavePicture(DestImg->Picture, fileName);
+}

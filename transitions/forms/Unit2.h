@@ -1,0 +1,20 @@
+#pragma once
+// The output window: the sheet in a scroll box; a double click saves it.
+#include <QScrollArea>
+#include <QWidget>
+#include "platform/gui/Dialogs.h"
+#include "transitions/forms/ImageControl.h"
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* owner = nullptr);
+
+    QScrollArea* ScrollBox1;
+    TImage* DestImg;
+    vcl::TFileDialogSpec ImgSave;
+    bool RunInProgress = false;  // set by the main window; no save meanwhile
+
+public slots:
+    void DestImgDblClick();
+};

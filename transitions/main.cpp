@@ -1,0 +1,16 @@
+// Fesk: paints a 4 by 4 ground transition texture sheet.
+#include "platform/FormatSettings.h"
+#include "platform/gui/Application.h"
+#include "transitions/forms/Unit1.h"
+#include "transitions/forms/Unit2.h"
+
+int main(int argc, char** argv) {
+    vcl::TApplication app(argc, argv);
+    vcl::LoadFormatSettingsFromSystem();
+    auto* form1 = new TForm1;
+    form1->Form2 = new TForm2(form1);  // hidden until shown; closes with the main window
+    form1->show();
+    const int code = app.exec();
+    delete form1;
+    return code;
+}
