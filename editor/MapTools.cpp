@@ -62,7 +62,6 @@ void RunToolSteps(const TToolButtons& tools, const QPoint& pt, const TCCat* chos
         step = "add";
         if (chosen) {
             TCCat* cat = CatsList->FindCat(chosen->Name);
-            // Selected first, then appended: a failure in between leaves nothing half-made.
             Selected = AddObject(*Objects, cat, ScreenToWorld(pt));
             refresh();
         }

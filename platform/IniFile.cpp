@@ -2,6 +2,7 @@
 // an append when it adds at the end, else by rewriting from the first changed byte.
 #include "platform/IniFile.h"
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +35,7 @@ struct TIniFile::Impl {
     struct stat fdStat {};
     bool ownWrite = false;  // the file changed by our own write since `seen`
     uint64_t writeCount = 0;  // WriteCount of the file when `seen` was taken
+    std::chrono::steady_clock::time_point lastLook{};
 
     ~Impl() { CloseFd(); }
 
@@ -48,7 +50,15 @@ struct TIniFile::Impl {
     }
 
     // Reloads when the file changed under us (another writer, or a failed write).
+    // While our own write is the last change and the last look is under a millisecond
+    // old, the file is taken as we left it (unless another TIniFile of this process
+    // wrote): a burst of writes then costs one system call each.
     void Sync(const std::string& name) {
+        const auto t = std::chrono::steady_clock::now();
+        if (loaded && ownWrite && t - lastLook < std::chrono::milliseconds(1) &&
+            WriteCount(fdStat) == writeCount)
+            return;
+        lastLook = t;
         struct stat st {};
         const bool now = ::stat(name.c_str(), &st) == 0;
         if (loaded && ownWrite && now && st.st_dev == fdStat.st_dev &&

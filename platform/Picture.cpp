@@ -31,6 +31,12 @@ std::string ReadWhole(const std::string& fileName) {
     FilePtr f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
     if (!f) throw FileOpenError(fileName, errno);
     std::string bytes;
+    // Sized once from the file's length, so a large picture is not copied while it grows.
+    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(f.get());
+        std::rewind(f.get());
+        if (size > 0) bytes.reserve(size_t(size));
+    }
     char block[1 << 16];
     size_t n;
     while ((n = std::fread(block, 1, sizeof block, f.get())) > 0) bytes.append(block, n);
@@ -65,7 +71,8 @@ QImage DecodeWithQt(const std::string& bytes, const char* format) {
 
 QImage DecodeBmp(const std::string& bytes) {
     if (bytes.size() > 0x7FFFFFFF || !picture::BmpLooksComplete(bytes)) return {};
-    return DecodeWithQt(bytes, "BMP");
+    QImage plain = picture::DecodePlainBmp24(bytes);
+    return plain.isNull() ? DecodeWithQt(bytes, "BMP") : plain;
 }
 
 // Qt's reader format for an extension, or an empty text when it has none.

@@ -1,6 +1,7 @@
 // Device-independent bitmaps: the 24-bit writer and a size check for the Qt reader.
 #include "platform/PictureCodecs.h"
 #include <cstdint>
+#include <cstring>
 #include "platform/Exceptions.h"
 
 namespace vcl::picture {
@@ -34,6 +35,23 @@ bool BmpLooksComplete(std::string_view bytes) {
     uint64_t offset = U32(p + 10);
     if (offset < 14 + infoSize || offset > size) offset = 14 + infoSize;
     return offset + rowBytes * uint64_t(height < 0 ? -height : height) <= size;
+}
+
+QImage DecodePlainBmp24(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (U32(p + 14) < 40 || (p[28] | (p[29] << 8)) != 24 || U32(p + 30) != 0) return {};
+    const int32_t width = int32_t(U32(p + 18)), height = int32_t(U32(p + 22));
+    const size_t rowBytes = (size_t(width) * 24 + 31) / 32 * 4;
+    size_t offset = U32(p + 10);
+    if (offset < 14 + size_t(U32(p + 14)) || offset > bytes.size()) offset = 14 + U32(p + 14);
+    const int rows = height < 0 ? -height : height;
+    QImage image(width, rows, QImage::Format_BGR888);
+    if (image.isNull()) return {};
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t* src = p + offset + size_t(height < 0 ? y : rows - 1 - y) * rowBytes;
+        std::memcpy(image.scanLine(y), src, size_t(width) * 3);
+    }
+    return image;
 }
 
 void WriteBmp24(const QImage& image, ByteSink sink, void* context) {

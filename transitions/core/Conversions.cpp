@@ -15,6 +15,19 @@ bool MaskTo8Bit(QImage& mask) {
     QList<QRgb> ramp(256);
     for (int i = 0; i < 256; ++i) ramp[i] = qRgb(i, i, i);
     out.setColorTable(ramp);
+    if (mask.format() == QImage::Format_BGR888 || mask.format() == QImage::Format_RGB888 ||
+        mask.format() == QImage::Format_RGB32 || mask.format() == QImage::Format_ARGB32) {
+        // Direct: the grey level does not depend on the order of the three channels.
+        const int step = mask.depth() / 8;
+        for (int y = 0; y < mask.height(); ++y) {
+            const uchar* src = mask.constScanLine(y);
+            uchar* dst = out.scanLine(y);
+            for (int x = 0; x < mask.width(); ++x, src += step)
+                dst[x] = uchar((src[0] + src[1] + src[2] + 1) / 3);
+        }
+        mask = out;
+        return true;
+    }
     // Converted a band at a time so a large mask is never held twice at 32 bits.
     constexpr int kBand = 64;
     for (int top = 0; top < mask.height(); top += kBand) {

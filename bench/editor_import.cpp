@@ -1,0 +1,94 @@
+// Map editor: "Importuj z pliku gry" of 100,000 CreateObject lines through the real
+// windows on the offscreen platform: the log lines, a caption per line with pending
+// messages processed, and the final redraw. Target: under 5 s.
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QImage>
+#include <QTextEdit>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+#include "editor/EditorState.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "platform/TextFile.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
+
+namespace {
+
+vcl::TApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_editor_import";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static vcl::TApplication app(argc, argv);
+    return app;
+}
+
+std::string SampleLine(int i) {
+    return "CreateObject pos=" + std::to_string(i % 800 - 400) + ".25;" +
+           std::to_string(i % 611 - 300) + ".50 dir=1.25 type=" +
+           (i % 3 ? "TitaniumOre" : "Tree") + " power=12 desc=\"stara wieza " +
+           std::to_string(i) + "\" team=2";
+}
+
+void AddCat(const char* name) {
+    auto c = std::make_unique<TCCat>();
+    c->Name = name;
+    c->Kind = 2;
+    c->Radius = 3;
+    CatsList->Add(std::move(c));
+}
+
+void BM_ImportThroughWindow(benchmark::State& state) {
+    App();
+    const std::string file = QDir::tempPath().toStdString() + "/bench_editor_import.txt";
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100000; ++i) lines.push_back(SampleLine(i));
+    vcl::SaveLines(file, lines);
+
+    if (!CatsList) InitCTypes();
+    AddCat("TitaniumOre");
+    AddCat("Tree");
+    ResetEditorState();
+    QuotedProps = std::make_unique<TQuotedProps>();
+    Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+    Relief->fill(Qt::darkGreen);
+    ViewX1 = ViewY1 = -400;
+    ViewX2 = ViewY2 = 400;
+
+    auto loading = std::make_unique<TLoadingFrm>();
+    LoadingFrm = loading.get();
+    auto main = std::make_unique<TMainFrm>();
+    MainFrm = main.get();
+    main->show();
+    vcl::TApplication::ProcessMessages();
+
+    vcl::ScriptedDialogs dialogs;
+    size_t objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Objects = std::make_unique<TObjectList>();
+        Selected = nullptr;
+        loading->LogRich->clear();
+        loading->hide();
+        dialogs.FileAnswers.push_back({true, file});
+        state.ResumeTiming();
+        main->Importujzplikugry1Click(nullptr);
+        objects = Objects->size();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+
+    LoadingFrm = nullptr;
+    MainFrm = nullptr;
+    main.reset();
+    loading.reset();
+    ResetEditorState();
+    std::remove(file.c_str());
+}
+BENCHMARK(BM_ImportThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
