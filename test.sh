@@ -7,3 +7,5 @@ BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+# Every reader of outside input under libFuzzer for a bounded time; VORBANE_SKIP_FUZZ=1 skips it.
+[ "${VORBANE_SKIP_FUZZ:-0}" = 1 ] || "$ROOT/tools/run-fuzzers.sh"

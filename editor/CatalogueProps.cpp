@@ -1,5 +1,5 @@
 // Property children of category elements and property sets, and the cats splitter.
-#include <algorithm>
+#include <unordered_set>
 #include "editor/CatalogueLoader.h"
 #include "editor/EditorState.h"
 #include "platform/Exceptions.h"
@@ -21,8 +21,6 @@ void SplitChar(std::vector<std::string>& list, char separator, const std::string
 
 namespace {
 
-using TSetStack = std::vector<const vcl::TXmlElement*>;
-
 void RecordQuoted(const std::string& name) {
     if (QuotedProps && QuotedProps->IndexOf(name) < 0)
         QuotedProps->Add(name);
@@ -35,49 +33,90 @@ const vcl::TXmlElement* FindSet(const vcl::TXmlElement* setRoot, const std::stri
     return set;
 }
 
-void ReadProps(TCatalogueHost& host, const vcl::TXmlElement* element, TPropsList& defaults,
-               TPropsList& optional, const vcl::TXmlElement* setRoot, TSetStack& reading) {
-    reading.push_back(element);
-    TPropsList* current = nullptr;
+// One element or set being read; an Include opens the set above it. Kept on a stack of
+// our own, so a long chain of Includes cannot exhaust the stack.
+struct TReading {
+    const vcl::TXmlElement* element;
+    size_t next = 0;
+    TPropsList* current = nullptr;  // each reading starts without a current list
     const vcl::TXmlElement* child = nullptr;
-    try {
-        for (const auto& c : element->Children()) {
-            child = c.get();
-            const std::string& tag = child->Name();
-            if (tag == "ApplyFor")
-                continue;
-            if (tag == "Optional")
-                current = &optional;
-            else if (tag == "Property")
-                current = &defaults;
-            if (tag == "Include") {
-                const vcl::TXmlElement* set = FindSet(setRoot, child->Attribute("name"));
-                // A set already being read would make the reading endless.
-                if (std::find(reading.begin(), reading.end(), set) != reading.end())
-                    throw vcl::Exception("Zestaw właściwości \"" + set->Name() +
-                                         "\" załącza sam siebie");
-                ReadProps(host, set, defaults, optional, setRoot, reading);
-                continue;
-            }
-            const std::string name = child->Attribute("name");
-            if (child->Attribute("quoted") == "1")
-                RecordQuoted(name);
-            if (!current)
-                throw vcl::Exception("Element \"" + tag + "\" przed pierwszym Property lub Optional");
-            current->SetProp(name, child->Attribute("value"));
+};
+
+struct TReadings {
+    std::vector<TReading> stack;
+    std::unordered_set<const vcl::TXmlElement*> open;
+
+    void Push(const vcl::TXmlElement* element) {
+        stack.push_back({element});
+        open.insert(element);
+    }
+    TReading Pop() {
+        TReading r = stack.back();
+        stack.pop_back();
+        open.erase(r.element);
+        return r;
+    }
+};
+
+// An error ends the innermost reading, which names its current child; a message box
+// that fails in turn ends the reading around it.
+void EndWithError(TCatalogueHost& host, TReadings& readings) {
+    for (;;) {
+        const TReading r = readings.Pop();
+        try {
+            host.ShowMessage("Blad podczas przetwarzania: " + r.child->Attribute("name"));
+            return;
+        } catch (const std::exception&) {
+            if (readings.stack.empty())
+                throw;
         }
-    } catch (const std::exception&) {
-        reading.pop_back();
-        host.ShowMessage("Blad podczas przetwarzania: " + child->Attribute("name"));
+    }
+}
+
+// Reads the next child of the innermost reading; an Include opens the set it names.
+void Step(TReadings& readings, TPropsList& defaults, TPropsList& optional,
+          const vcl::TXmlElement* setRoot) {
+    TReading& r = readings.stack.back();
+    const vcl::TXmlElement* child = r.child = r.element->Child(r.next++);
+    const std::string& tag = child->Name();
+    if (tag == "ApplyFor")
+        return;
+    if (tag == "Optional")
+        r.current = &optional;
+    else if (tag == "Property")
+        r.current = &defaults;
+    if (tag == "Include") {
+        const vcl::TXmlElement* set = FindSet(setRoot, child->Attribute("name"));
+        // A set already being read would make the reading endless.
+        if (readings.open.count(set))
+            throw vcl::Exception("Zestaw właściwości \"" + set->Name() + "\" załącza sam siebie");
+        readings.Push(set);  // r is not used past this point
         return;
     }
-    reading.pop_back();
+    const std::string name = child->Attribute("name");
+    if (child->Attribute("quoted") == "1")
+        RecordQuoted(name);
+    if (!r.current)
+        throw vcl::Exception("Element \"" + tag + "\" przed pierwszym Property lub Optional");
+    r.current->SetProp(name, child->Attribute("value"));
 }
 
 } // namespace
 
 void LoadProps(TCatalogueHost& host, const vcl::TXmlElement* element, TPropsList& defaults,
                TPropsList& optional, const vcl::TXmlElement* setRoot) {
-    TSetStack reading;
-    ReadProps(host, element, defaults, optional, setRoot, reading);
+    TReadings readings;
+    readings.Push(element);
+    while (!readings.stack.empty()) {
+        const TReading& r = readings.stack.back();
+        if (r.next == r.element->ChildCount()) {
+            readings.Pop();
+            continue;
+        }
+        try {
+            Step(readings, defaults, optional, setRoot);
+        } catch (const std::exception&) {
+            EndWithError(host, readings);
+        }
+    }
 }

@@ -4,11 +4,15 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include "platform/Exceptions.h"
 #include "platform/PictureCodecs.h"
 
@@ -27,21 +31,44 @@ std::string LowerExtension(const std::string& fileName) {
     return ext;
 }
 
-std::string ReadWhole(const std::string& fileName) {
-    FilePtr f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-    if (!f) throw FileOpenError(fileName, errno);
-    std::string bytes;
-    // Sized once from the file's length, so a large picture is not copied while it grows.
-    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(f.get());
-        std::rewind(f.get());
-        if (size > 0) bytes.reserve(size_t(size));
+// Closes the descriptor on every path.
+struct FileDescriptor {
+    int fd;
+    explicit FileDescriptor(int f) : fd(f) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.Release()) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
     }
+    int Release() { return std::exchange(fd, -1); }
+};
+
+FileDescriptor OpenForReading(const std::string& fileName) {
+    FileDescriptor f(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    if (f.fd < 0) throw FileOpenError(fileName, errno);
+    return f;
+}
+
+// The rest of the file from its current position.
+std::string ReadRest(const std::string& fileName, int fd) {
+    std::string bytes;
+    struct stat st{};
+    // Sized once from the file's length, so a large picture is not copied while it grows.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(size_t(st.st_size));
     char block[1 << 16];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f.get())) > 0) bytes.append(block, n);
-    if (std::ferror(f.get())) throw FileOpenError(fileName, errno ? errno : EIO);
-    return bytes;
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileOpenError(fileName, errno ? errno : EIO);
+        if (n == 0) return bytes;
+        bytes.append(block, size_t(n));
+    }
+}
+
+std::string ReadWhole(const std::string& fileName) {
+    const FileDescriptor f = OpenForReading(fileName);
+    return ReadRest(fileName, f.fd);
 }
 
 // Qt's default cap (128 MB) would refuse a mask for the largest sheets; still bounded.
@@ -73,6 +100,35 @@ QImage DecodeBmp(const std::string& bytes) {
     if (bytes.size() > 0x7FFFFFFF || !picture::BmpLooksComplete(bytes)) return {};
     QImage plain = picture::DecodePlainBmp24(bytes);
     return plain.isNull() ? DecodeWithQt(bytes, "BMP") : plain;
+}
+
+// A BMP file: a plain 24-bit one is read row by row straight into its picture, so a large
+// file is neither held as bytes nor copied; any other kind is read whole for Qt.
+QImage LoadBmpFile(const std::string& fileName) {
+    const FileDescriptor f = OpenForReading(fileName);
+    struct stat st{};
+    if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Enough for the headers of every kind the plain reader takes.
+        const size_t want = size_t(std::min<off_t>(st.st_size, 4096));
+        std::string head(want, '\0');
+        size_t got = 0;
+        while (got < head.size()) {
+            const ssize_t n = ::read(f.fd, head.data() + got, head.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw FileOpenError(fileName, errno ? errno : EIO);
+            if (n == 0) break;
+            got += size_t(n);
+        }
+        head.resize(got);
+        if (got == want && uint64_t(st.st_size) <= 0x7FFFFFFF &&
+            picture::BmpLooksComplete(head, uint64_t(st.st_size))) {
+            QImage plain = picture::ReadPlainBmp24(f.fd, head, uint64_t(st.st_size));
+            if (!plain.isNull()) return plain;
+        }
+        // The file changed under us, or another kind: read what is there now.
+        if (::lseek(f.fd, 0, SEEK_SET) != 0) throw FileOpenError(fileName, errno ? errno : EIO);
+    }
+    return DecodeBmp(ReadRest(fileName, f.fd));
 }
 
 // Qt's reader format for an extension, or an empty text when it has none.
@@ -122,11 +178,10 @@ QImage LoadPicture(const std::string& fileName) {
     const QByteArray qtFormat = bmp ? QByteArray("BMP") : QtReaderFormat(ext);
     if (!bmp && ext != "tga" && qtFormat.isEmpty())
         throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
-    const std::string bytes = ReadWhole(fileName);
     QImage image;
-    if (bmp) image = DecodeBmp(bytes);
-    else if (ext == "tga") image = picture::DecodeTga(bytes);
-    else image = DecodeWithQt(bytes, qtFormat.constData());
+    if (bmp) image = LoadBmpFile(fileName);
+    else if (ext == "tga") image = picture::DecodeTga(ReadWhole(fileName));
+    else image = DecodeWithQt(ReadWhole(fileName), qtFormat.constData());
     if (image.isNull()) {
         if (bmp) throw EInvalidGraphic("Bitmap image is not valid");
         const std::string kind = ext == "tga" ? "TGA" : qtFormat.toStdString();
@@ -136,7 +191,7 @@ QImage LoadPicture(const std::string& fileName) {
 }
 
 QImage LoadBitmap(const std::string& fileName) {
-    QImage image = DecodeBmp(ReadWhole(fileName));
+    QImage image = LoadBmpFile(fileName);
     if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     return image;
 }
@@ -161,7 +216,11 @@ bool SavePicture(const QImage& image, const std::string& fileName) {
     if (image.isNull() || image.width() == 0 || image.height() == 0) return false;
     const std::string ext = LowerExtension(fileName);
     if (ext == "bmp" || ext == "dib") {
-        WriteFile(fileName, &WriteTo, image, &picture::WriteBmp24);
+        // Rows go to the system straight from the picture, without a buffer in between.
+        FileDescriptor f(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (f.fd < 0) throw FileCreateError(fileName, errno);
+        if (!picture::WriteBmp24File(image, f.fd) || ::close(f.Release()) != 0)
+            throw EWriteError("Stream write error");
         return true;
     }
     if (ext == "tga") {

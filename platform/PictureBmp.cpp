@@ -1,7 +1,13 @@
-// Device-independent bitmaps: the 24-bit writer and a size check for the Qt reader.
+// Device-independent bitmaps: the 24-bit reader and writer, and a size check for the Qt
+// reader.
 #include "platform/PictureCodecs.h"
+#include <sys/uio.h>
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <vector>
 #include "platform/Exceptions.h"
 
 namespace vcl::picture {
@@ -11,11 +17,69 @@ uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uin
 void Put16(uint8_t* p, uint32_t v) { p[0] = uint8_t(v), p[1] = uint8_t(v >> 8); }
 void Put32(uint8_t* p, uint32_t v) { Put16(p, v), Put16(p + 2, v >> 16); }
 
+// At most this many rows go to one system call (the usual IOV_MAX).
+constexpr int kRowsPerCall = 512;
+
+struct PlainBmp24 {
+    int32_t width = 0, height = 0;  // height < 0: rows stored top row first
+    size_t rowBytes = 0, offset = 0;
+};
+
+bool ParsePlainBmp24(std::string_view head, uint64_t size, PlainBmp24& bmp) {
+    const auto* p = reinterpret_cast<const uint8_t*>(head.data());
+    if (U32(p + 14) < 40 || (p[28] | (p[29] << 8)) != 24 || U32(p + 30) != 0) return false;
+    bmp.width = int32_t(U32(p + 18)), bmp.height = int32_t(U32(p + 22));
+    bmp.rowBytes = (size_t(bmp.width) * 24 + 31) / 32 * 4;
+    bmp.offset = U32(p + 10);
+    if (bmp.offset < 14 + size_t(U32(p + 14)) || bmp.offset > size) bmp.offset = 14 + U32(p + 14);
+    return true;
+}
+
+// The 54 header bytes of a 24-bit BMP of w by h (rows padded to rowBytes).
+void Bmp24Header(uint64_t w, uint64_t h, uint64_t rowBytes, uint8_t head[54]) {
+    const uint64_t fileSize = 54 + rowBytes * h;
+    if (fileSize > 0xFFFFFFFFu || w > 0x7FFFFFFF || h > 0x7FFFFFFF)
+        throw EInvalidGraphic("Picture too large for a BMP file");
+    std::memset(head, 0, 54);
+    head[0] = 'B', head[1] = 'M';
+    Put32(head + 2, uint32_t(fileSize));
+    Put32(head + 10, 54);
+    Put32(head + 14, 40);
+    Put32(head + 18, uint32_t(w));
+    Put32(head + 22, uint32_t(h));
+    Put16(head + 26, 1);
+    Put16(head + 28, 24);
+    Put32(head + 34, uint32_t(rowBytes * h));
+    Put32(head + 38, 2835);
+    Put32(head + 42, 2835);
+}
+
+// Reads or writes all of iov, resuming after short transfers; false on an error or an
+// early end of file.
+template <typename Transfer>
+bool TransferAll(std::vector<iovec>& iov, Transfer transfer) {
+    size_t first = 0;
+    while (first < iov.size()) {
+        const ssize_t n = transfer(iov.data() + first, int(iov.size() - first));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        size_t done = size_t(n);
+        while (first < iov.size() && done >= iov[first].iov_len) done -= iov[first++].iov_len;
+        if (done) {
+            iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + done;
+            iov[first].iov_len -= done;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-bool BmpLooksComplete(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-    const uint64_t size = bytes.size();
+bool BmpLooksComplete(std::string_view bytes) { return BmpLooksComplete(bytes, bytes.size()); }
+
+bool BmpLooksComplete(std::string_view head, uint64_t size) {
+    const auto* p = reinterpret_cast<const uint8_t*>(head.data());
+    if (head.size() < std::min<uint64_t>(size, 54)) return false;
     if (size < 26 || p[0] != 'B' || p[1] != 'M') return false;
     const uint32_t infoSize = U32(p + 14);
     int64_t width, height;
@@ -39,38 +103,77 @@ bool BmpLooksComplete(std::string_view bytes) {
 
 QImage DecodePlainBmp24(std::string_view bytes) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (U32(p + 14) < 40 || (p[28] | (p[29] << 8)) != 24 || U32(p + 30) != 0) return {};
-    const int32_t width = int32_t(U32(p + 18)), height = int32_t(U32(p + 22));
-    const size_t rowBytes = (size_t(width) * 24 + 31) / 32 * 4;
-    size_t offset = U32(p + 10);
-    if (offset < 14 + size_t(U32(p + 14)) || offset > bytes.size()) offset = 14 + U32(p + 14);
-    const int rows = height < 0 ? -height : height;
-    QImage image(width, rows, QImage::Format_BGR888);
+    PlainBmp24 bmp;
+    if (!ParsePlainBmp24(bytes, bytes.size(), bmp)) return {};
+    const int rows = bmp.height < 0 ? -bmp.height : bmp.height;
+    QImage image(bmp.width, rows, QImage::Format_BGR888);
     if (image.isNull()) return {};
     for (int y = 0; y < rows; ++y) {
-        const uint8_t* src = p + offset + size_t(height < 0 ? y : rows - 1 - y) * rowBytes;
-        std::memcpy(image.scanLine(y), src, size_t(width) * 3);
+        const uint8_t* src = p + bmp.offset + size_t(bmp.height < 0 ? y : rows - 1 - y) * bmp.rowBytes;
+        std::memcpy(image.scanLine(y), src, size_t(bmp.width) * 3);
     }
     return image;
+}
+
+QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize) {
+    PlainBmp24 bmp;
+    if (!ParsePlainBmp24(head, fileSize, bmp)) return {};
+    const int rows = bmp.height < 0 ? -bmp.height : bmp.height;
+    QImage image;
+    try {
+        image = NewPicture(bmp.width, rows, QImage::Format_BGR888);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    // Stored rows are padded as the picture's own, so each lands whole in its row.
+    if (image.isNull() || size_t(image.bytesPerLine()) != bmp.rowBytes) return {};
+    std::vector<iovec> iov;
+    for (int first = 0; first < rows; first += kRowsPerCall) {
+        const int count = std::min(kRowsPerCall, rows - first);
+        iov.clear();
+        for (int k = first; k < first + count; ++k)
+            iov.push_back({image.scanLine(bmp.height < 0 ? k : rows - 1 - k), bmp.rowBytes});
+        off_t at = off_t(bmp.offset + size_t(first) * bmp.rowBytes);
+        const bool read = TransferAll(iov, [&](const iovec* v, int n) {
+            const ssize_t got = preadv(fd, v, n, at);
+            if (got > 0) at += got;
+            return got;
+        });
+        if (!read) return {};
+    }
+    return image;
+}
+
+bool WriteBmp24File(const QImage& image, int fd) {
+    const uint64_t w = image.width(), h = image.height();
+    const uint64_t rowBytes = (w * 3 + 3) / 4 * 4;
+    uint8_t head[54];
+    Bmp24Header(w, h, rowBytes, head);
+    static const char pad[4] = {};
+    std::vector<iovec> iov{{head, sizeof head}};
+    // Rows bottom-up in bands; another format is converted a band at a time, so the
+    // picture is never held twice.
+    for (int bottom = int(h) - 1; bottom >= 0; bottom -= kRowsPerCall / 2) {
+        const int top = std::max(0, bottom - kRowsPerCall / 2 + 1);
+        QImage band;
+        if (image.format() != QImage::Format_BGR888)
+            band = image.copy(0, top, int(w), bottom - top + 1).convertToFormat(QImage::Format_BGR888);
+        for (int y = bottom; y >= top; --y) {
+            const uchar* row = band.isNull() ? image.constScanLine(y) : band.constScanLine(y - top);
+            iov.push_back({const_cast<uchar*>(row), size_t(w) * 3});
+            if (rowBytes > w * 3) iov.push_back({const_cast<char*>(pad), size_t(rowBytes - w * 3)});
+        }
+        if (!TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); })) return false;
+        iov.clear();
+    }
+    return iov.empty() || TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); });
 }
 
 void WriteBmp24(const QImage& image, ByteSink sink, void* context) {
     const uint64_t w = image.width(), h = image.height();
     const uint64_t rowBytes = (w * 3 + 3) / 4 * 4;
-    const uint64_t fileSize = 54 + rowBytes * h;
-    if (fileSize > 0xFFFFFFFFu || w > 0x7FFFFFFF || h > 0x7FFFFFFF)
-        throw EInvalidGraphic("Picture too large for a BMP file");
-    uint8_t head[54] = {'B', 'M'};
-    Put32(head + 2, uint32_t(fileSize));
-    Put32(head + 10, 54);
-    Put32(head + 14, 40);
-    Put32(head + 18, uint32_t(w));
-    Put32(head + 22, uint32_t(h));
-    Put16(head + 26, 1);
-    Put16(head + 28, 24);
-    Put32(head + 34, uint32_t(rowBytes * h));
-    Put32(head + 38, 2835);
-    Put32(head + 42, 2835);
+    uint8_t head[54];
+    Bmp24Header(w, h, rowBytes, head);
     sink(context, reinterpret_cast<const char*>(head), sizeof head);
     const QImage bgr = image.format() == QImage::Format_BGR888
                            ? image : image.convertToFormat(QImage::Format_BGR888);

@@ -1,6 +1,7 @@
 #pragma once
 // Readers and writers of our own behind Picture.h (Qt does the other kinds).
 #include <QImage>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ QImage DecodeTga(std::string_view bytes);
 // Checks a BMP's headers against its size, so a truncated file is refused instead of
 // being read as a partly black picture. Also rejects content that is no BMP at all.
 bool BmpLooksComplete(std::string_view bytes);
+// The same from the file's first bytes (at least 54 where the file has them) and its size.
+bool BmpLooksComplete(std::string_view head, uint64_t fileSize);
 // The common uncompressed 24-bit BMP straight into a BGR888 picture (rows copied as
 // stored); null for any other kind, which Qt then reads. Call after BmpLooksComplete.
 QImage DecodePlainBmp24(std::string_view bytes);
@@ -22,5 +25,22 @@ QImage DecodePlainBmp24(std::string_view bytes);
 using ByteSink = void (*)(void* context, const char* data, size_t size);
 void WriteBmp24(const QImage& image, ByteSink sink, void* context);
 void WriteTga24(const QImage& image, ByteSink sink, void* context);
+
+// A plain 24-bit BMP (as DecodePlainBmp24 takes it) read from an open file straight into
+// the picture's rows, its headers `head` and size already read. Null for any other kind
+// and when the file yields fewer bytes than its headers promise.
+QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize);
+// Writes image as a 24-bit BMP to an open file, rows passed to the system straight from
+// the picture. False when a write fails.
+bool WriteBmp24File(const QImage& image, int fd);
+
+// A picture of width by height in format, its pixels undefined. A large one lies in a
+// 2 MiB aligned block with transparent huge pages asked for, so a first touch faults once
+// per 2 MiB instead of per 4 KiB; a released block is kept for the next picture of its
+// size, and kept blocks are dropped when a picture of another size needs a new one.
+QImage NewPicture(int width, int height, QImage::Format format);
+void ReleaseSparePictureMemory();  // drops the kept blocks
+size_t PictureMemoryMapped();      // bytes in blocks now, kept ones included
+size_t PictureMemoryPeak();        // the most at any time
 
 } // namespace vcl::picture

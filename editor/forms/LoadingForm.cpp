@@ -1,9 +1,10 @@
 #include "editor/forms/LoadingForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include "editor/forms/CaptionLabel.h"
 
 TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("LoadingFrm");
@@ -17,12 +18,21 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LogRich->setObjectName("LogRich");
     LogRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lay->addWidget(LogRich, 1);
-    ProgressLbl = new QLabel("Proszę czekać...", this);
+    // Two lines: the caption changes with every imported line, and a height that
+    // followed the text would lay the window out again each time.
+    ProgressLbl = new TCaptionLabel("Proszę czekać...", 2, this);
     ProgressLbl->setObjectName("ProgressLbl");
-    ProgressLbl->setWordWrap(true);
     ProgressLbl->setAutoFillBackground(true);
     lay->addWidget(ProgressLbl);
     FormCreate(this);
+}
+
+void TLoadingFrm::ShowOnTop() {
+    QWidget* active = QApplication::activeWindow();
+    if (isVisible() && (active == this || active == raisedOver_)) return;
+    show();
+    raise();
+    raisedOver_ = active;
 }
 
 // Widgets paint double-buffered already.

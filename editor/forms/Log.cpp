@@ -16,12 +16,17 @@ TAboutFrm* AboutFrm = nullptr;
 
 namespace {
 
-void Append(QTextEdit* rich, const std::string& text, const QColor& colour) {
+// Two coloured runs at the end of the log; only the new text is laid out.
+void AppendEntry(QTextEdit* rich, const std::string& stamp, const std::string& message) {
     QTextCursor cur(rich->document());
     cur.movePosition(QTextCursor::End);
+    cur.beginEditBlock();
     QTextCharFormat fmt;
-    fmt.setForeground(colour);
-    cur.insertText(QString::fromStdString(text), fmt);
+    fmt.setForeground(QColor(0, 0, 255));
+    cur.insertText(QString::fromStdString(stamp), fmt);
+    fmt.setForeground(QColor(0, 0, 0));
+    cur.insertText(QString::fromStdString(message), fmt);
+    cur.endEditBlock();
 }
 
 } // namespace
@@ -29,12 +34,9 @@ void Append(QTextEdit* rich, const std::string& text, const QColor& colour) {
 void LogMsg(const std::string& Msg, bool ToLog) {
     if (LoadingFrm) {
         LoadingFrm->ProgressLbl->setText(QString::fromStdString(Msg));
-        LoadingFrm->show();
-        LoadingFrm->raise();
+        LoadingFrm->ShowOnTop();
         if (ToLog) {
-            const QTime now = ReadLogClock();
-            Append(LoadingFrm->LogRich, "\n" + LogStamp(now), QColor(0, 0, 255));
-            Append(LoadingFrm->LogRich, Msg, QColor(0, 0, 0));
+            AppendEntry(LoadingFrm->LogRich, "\n" + LogStamp(ReadLogClock()), Msg);
             LoadingFrm->LogRich->verticalScrollBar()->triggerAction(
                 QAbstractSlider::SliderSingleStepAdd);
         }

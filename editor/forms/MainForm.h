@@ -8,8 +8,8 @@
 // DrawBox is a TPictureBox (PictureBox.h): its Bitmap() is the map bitmap, its display
 // rule (not stretched, not centred, proportional) is the picture box's own; its press,
 // move and release reach DrawBoxMouseDown/Move/Up. The Scroller's resize reaches
-// ScrollerResize, the window's wheel FormMouseWheel, the zoom track's valueChanged
-// ZoomTrackChange.
+// ScrollerResize, the zoom track's valueChanged ZoomTrackChange, and every wheel turn
+// over the window's widgets FormMouseWheel first (FormWheel.h).
 #include <QColor>
 #include <QMainWindow>
 #include <QPixmap>
@@ -35,6 +35,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class TCObject;
+class TFormWheel;
 class TPictureBox;
 class TStatusBar;
 class TStringGrid;
@@ -200,7 +201,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -210,4 +210,6 @@ private:
     QWidget* BuildPropertiesPanel();
     void BuildStatusBar();
     void BindEvents();
+
+    TFormWheel* WheelRouter = nullptr;
 };

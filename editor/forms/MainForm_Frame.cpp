@@ -17,8 +17,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include "editor/EditorState.h"
 #include "editor/forms/AboutForm.h"
+#include "editor/forms/FormWheel.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/PictureBox.h"
@@ -36,8 +38,11 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
 
     FileOpen.Filter = "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
                       "Wszystkie pliki (*.*)|*.*";
+    FileOpen.MustExist = false;
     FileSave.Filter = "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*";
+    FileSave.ConfirmOverwrite = false;
     ReliefOpen.Filter = "Pliki rzeźby terenu (bmp)|*.bmp";
+    ReliefOpen.MustExist = false;
     SceneFileOpen.Filter = "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|"
                            "scene??.txt|Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt";
 
@@ -103,18 +108,6 @@ void TMainFrm::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
-void TMainFrm::wheelEvent(QWheelEvent* e) {
-    bool handled = false;
-    vcl::Guarded([&] {
-        FormMouseWheel(this, e->modifiers(), e->angleDelta().y(), e->position().toPoint(),
-                       handled);
-    });
-    if (handled)
-        e->accept();
-    else
-        e->ignore();
-}
-
 bool TMainFrm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Scroller && e->type() == QEvent::Resize) {
         vcl::Guarded([&] { ScrollerResize(Scroller); });
@@ -174,4 +167,15 @@ void TMainFrm::BindEvents() {
     };
     Scroller->installEventFilter(this);
     OptPropsLst->viewport()->installEventFilter(this);
+
+    // While the property grid has the focus it keeps every turn for itself.
+    WheelRouter = new TFormWheel(this, [this](QWheelEvent* e) {
+        bool handled = false;
+        vcl::Guarded([&] {
+            FormMouseWheel(this, e->modifiers(), e->angleDelta().y(),
+                           e->globalPosition().toPoint(), handled);
+        });
+        return handled;
+    });
+    WheelRouter->KeepWhileFocused(ObjectProperties);
 }

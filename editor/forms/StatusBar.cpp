@@ -15,11 +15,13 @@ QColor TStatusBar::ButtonFace() { return QApplication::palette().color(QPalette:
 void TStatusBar::AddPanel(int width, Qt::Alignment align, TPanelBevel bevel,
                           const std::string& text) {
     auto* label = new QLabel(QString::fromStdString(text), this);
-    label->setFixedWidth(width);
+    // The last panel reaches to the bar's right edge; the others keep their widths.
+    if (!panels_.empty()) panels_.back().Label->setFixedWidth(panels_.back().Width);
+    label->setMinimumWidth(width);
     label->setAlignment(align | Qt::AlignVCenter);
     label->setObjectName(QString("Panel%1").arg(panels_.size()));
-    addWidget(label);
-    panels_.push_back({label, TPanelBevel::None});
+    addWidget(label, 1);
+    panels_.push_back({label, TPanelBevel::None, width});
     SetPanelBevel(PanelCount() - 1, bevel);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A status bar of fixed-width text panels, each with an alignment and a bevel, on a
-// background colour of its own.
+// A status bar of text panels, each with a width, an alignment and a bevel, on a
+// background colour of its own. The last panel stretches to the bar's right edge.
 #include <QColor>
 #include <QStatusBar>
 #include <string>
@@ -32,6 +32,7 @@ private:
     struct TPanel {
         QLabel* Label;
         TPanelBevel Bevel;
+        int Width;
     };
     std::vector<TPanel> panels_;
     QColor color_;

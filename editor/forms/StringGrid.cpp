@@ -49,6 +49,18 @@ void TStringGrid::SetRow(int row) {
     if (row >= fixedRows_ && row < rowCount()) setCurrentCell(row, std::max(0, currentColumn()));
 }
 
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (current.isValid() && current.row() < fixedRows_) {
+        // A click or a key that reaches a fixed row leaves the cursor where it was.
+        const bool back = previous.isValid() && previous.row() >= fixedRows_;
+        const QModelIndex to = model()->index(back ? previous.row() : fixedRows_,
+                                              back ? previous.column() : current.column());
+        selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+        return;
+    }
+    QTableWidget::currentChanged(current, previous);
+}
+
 void TStringGrid::StyleRows(int from) {
     const QBrush fixedBrush = palette().button();
     for (int r = from; r < rowCount(); ++r)

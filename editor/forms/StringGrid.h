@@ -19,6 +19,9 @@ public:
     int Row() const { return currentRow(); }
     void SetRow(int row);
 
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     void StyleRows(int from);
     int fixedRows_ = 1;

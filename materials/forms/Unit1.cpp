@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include "materials/Generation.h"
 #include "materials/forms/Clipboard.h"
 
@@ -117,7 +118,11 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    const std::string text = WithLineEnds(CodeMemo->toPlainText().toStdString());
+    // The raw text: toPlainText would turn non-breaking spaces and line separators
+    // inside a line into blanks and line breaks.
+    QString memoText = CodeMemo->document()->toRawText();
+    memoText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const std::string text = WithLineEnds(memoText.toStdString());
     PutOnClipboard(QString::fromStdString(text));
 }
 

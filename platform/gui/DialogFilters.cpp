@@ -25,9 +25,12 @@ std::string QtFilterFromVcl(const std::string& vclFilter) {
     std::string out;
     // A description without its pattern (odd count) offers nothing to choose.
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        std::string patterns = parts[i + 1];
-        for (char& c : patterns)
-            if (c == ';') c = ' ';
+        std::string patterns;
+        for (const std::string& pattern : Split(parts[i + 1], ';')) {
+            if (!patterns.empty()) patterns += ' ';
+            // On Windows "*.*" also matches names without a dot; here only "*" does.
+            patterns += pattern == "*.*" ? "*" : pattern;
+        }
         if (!out.empty()) out += ";;";
         out += parts[i] + " (" + patterns + ")";
     }

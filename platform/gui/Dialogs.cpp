@@ -16,8 +16,10 @@ bool RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, std::string& fi
                    QFileDialog::AcceptMode mode) {
     QFileDialog dlg(ParentOr(parent), Q(spec.Title), Q(spec.InitialDir));
     dlg.setAcceptMode(mode);
-    dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                    : QFileDialog::AnyFile);
+    const bool open = mode == QFileDialog::AcceptOpen;
+    // An open dialog for a name that need not exist still reads "Open".
+    dlg.setFileMode(open && spec.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!open) dlg.setOption(QFileDialog::DontConfirmOverwrite, !spec.ConfirmOverwrite);
     QString filter = Q(QtFilterFromVcl(spec.Filter));
     if (!filter.isEmpty()) {
         QStringList filters = filter.split(QStringLiteral(";;"));

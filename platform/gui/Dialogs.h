@@ -16,6 +16,8 @@ struct TFileDialogSpec {
     std::string Title;
     std::string InitialDir;
     std::string FileName;
+    bool MustExist = true;         // open: only an existing file can be chosen
+    bool ConfirmOverwrite = true;  // save: asks before an existing file is replaced
 };
 
 enum class TMsgIcon { None, Information, Warning, Error, Question };

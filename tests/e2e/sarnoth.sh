@@ -13,10 +13,14 @@ e2e_start_display
 e2e_start "$E2E_WORK" "$program"
 win=$(e2e_wait_window "Talmerin dla Vorbane") || exit 1
 
-# Button1 at 8,208, 177 by 25; Button2 at 200,208, 121 by 25.
-e2e_click "$win" 96 220
+# Button1 at 8,208, 177 by 25; Button2 at 200,208, 121 by 25. Both again when the
+# clipboard is not filled yet: a click before the window listened is lost.
+generate_and_copy() {
+    e2e_click "$win" 96 220
+    e2e_click "$win" 260 220
+}
 clip="$E2E_WORK/clip.txt"
-e2e_copy "$clip" 16 20 e2e_click "$win" 260 220
+e2e_copy "$clip" 16 20 generate_and_copy
 e2e_shot "$E2E_ARTEFACTS/e2e-sarnoth.png"
 
 n=$(e2e_lines "$clip")

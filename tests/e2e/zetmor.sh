@@ -13,9 +13,10 @@ e2e_start "$E2E_WORK" "$program"
 win=$(e2e_wait_window "Scattermun dla Vorbane") || exit 1
 
 # Button1 at 24,160, 75 by 25; CodeMemo at 216,16, 289 by 201 (no window manager, so
-# window and client coordinates agree).
-e2e_click "$win" 61 172
+# window and client coordinates agree). Both again when the clipboard is not filled yet:
+# a click before the window listened is lost, and pressing again only writes new lines.
 copy_memo() {
+    e2e_click "$win" 61 172
     e2e_click "$win" 330 100
     e2e_focus "$win"
     e2e_key ctrl+a ctrl+c

@@ -1,7 +1,6 @@
 #pragma once
-// Pixel memory for the large pictures of a run. Buffers are 2 MiB aligned with
-// transparent huge pages asked for, so the first touch does not fault per 4 KiB page,
-// and the buffers of released pictures are kept for the next run of the same size.
+// Pixel memory for the large pictures of a run, from the picture layer: huge pages, and
+// the buffers of released pictures kept for the next run of the same size.
 #include <QImage>
 #include <cstddef>
 
@@ -10,9 +9,10 @@ namespace fesk {
 // A picture of width by height in format, its pixels undefined.
 QImage NewPicture(int width, int height, QImage::Format format);
 
-// Frees the kept buffers (at most two are kept: the two work pictures of a run).
+// Frees the kept buffers.
 void ReleaseSpareBuffers();
-// Bytes mapped for pictures now, and the most at any time (for the memory benchmark).
+// Bytes mapped for large pictures now (kept buffers included), and the most at any
+// time (for the memory benchmark).
 size_t PictureBytesInUse();
 size_t PictureBytesPeak();
 

@@ -30,6 +30,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromUtf8("Blendavor dla Vorbane"));
     move(196, 122);
     resize(561, 409);  // client area of the 569 by 436 window
+    QFont uiFont = font();  // the default UI face at the designed 8 pt
+    uiFont.setPointSize(8);
+    setFont(uiFont);
 
     Source1 = Place(new TImage(this), "Source1", 8, 24, 129, 129);
     Button1 = Button(this, "Button1", "Wybierz", 144, 24, 75, 25);
@@ -62,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (vcl::TFileDialogSpec* d : {&Image1Open, &Image2Open, &EffectOpen}) {
         d->Filter = kPictureFilter;
         d->FilterIndex = 1;
+        d->MustExist = false;  // a typed name that does not exist fails at loading
     }
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

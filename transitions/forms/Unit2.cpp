@@ -30,6 +30,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     ImgSave.Filter = "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*";
     ImgSave.FilterIndex = 2;
     ImgSave.DefaultExt = "bmp";
+    ImgSave.ConfirmOverwrite = false;  // an existing file is replaced without a question
 }
 
 void TForm2::DestImgDblClick() {

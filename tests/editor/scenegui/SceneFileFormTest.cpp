@@ -184,4 +184,31 @@ TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
     EXPECT_EQ(Cwd(), before);
 }
 
+// Each command asks through its own dialog: opening a map or a relief takes a name that
+// need not exist, saving replaces a file without asking, a scene file must exist.
+TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
+    const struct {
+        QAction* action;
+        const char* kind;
+        const char* filter;
+        bool mustExist;
+        bool confirmOverwrite;
+    } cases[] = {
+        {MainFrm->Otwrz1, "open", "Pliki Drumsel Vire Editor (*.vnx)", false, true},
+        {MainFrm->Zapiszjako1, "save", "Pliki Vorbane Vire Editor (*.vnx)", true, false},
+        {MainFrm->Zaadujrelief1, "open", "Pliki rzeźby terenu (bmp)", false, true},
+        {MainFrm->Importujzplikugry1, "open", "Pliki tekstowe (*.txt)", true, true},
+    };
+    for (const auto& c : cases) {
+        dialogs.Calls.clear();
+        c.action->trigger();  // cancelled
+        ASSERT_EQ(dialogs.Calls.size(), 1u) << c.filter;
+        const auto& call = dialogs.Calls[0];
+        EXPECT_EQ(call.Kind, c.kind) << c.filter;
+        EXPECT_EQ(call.Spec.Filter.rfind(c.filter, 0), 0u) << c.filter;
+        EXPECT_EQ(call.Spec.MustExist, c.mustExist) << c.filter;
+        EXPECT_EQ(call.Spec.ConfirmOverwrite, c.confirmOverwrite) << c.filter;
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QMenu>
@@ -115,7 +116,7 @@ TEST_F(Frame, StatusBarAndPanelsStartAsDesigned) {
                                   TPanelBevel::Lowered};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(MainFrm->InfoBar->PanelText(i), texts[i]);
-        EXPECT_EQ(MainFrm->InfoBar->Panel(i)->width(), widths[i]);
+        EXPECT_EQ(MainFrm->InfoBar->Panel(i)->minimumWidth(), widths[i]);
         EXPECT_EQ(MainFrm->InfoBar->PanelBevel(i), bevels[i]);
     }
     EXPECT_EQ(MainFrm->ZoomTrack->value(), 100);
@@ -128,6 +129,13 @@ TEST_F(Frame, StatusBarAndPanelsStartAsDesigned) {
     for (const char* n : {"ItemPreview", "ItemSelector", "Splitter1", "Splitter2", "Splitter4",
                           "PropertiesPanel", "ObjectProperties", "OptPropsLst", "PropsConfirmBtn"})
         EXPECT_NE(MainFrm->findChild<QWidget*>(n), nullptr) << n;
+
+    // Laid out, the first three keep their widths and the last reaches to the right edge,
+    // so a long wait text or category title shows whole.
+    MainFrm->show();
+    QApplication::processEvents();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(MainFrm->InfoBar->Panel(i)->width(), widths[i]);
+    EXPECT_GT(MainFrm->InfoBar->Panel(3)->width(), 300);
 }
 
 } // namespace

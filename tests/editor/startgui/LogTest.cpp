@@ -1,7 +1,9 @@
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTest>
 #include "StartFixture.h"
+#include "editor/forms/CaptionLabel.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -97,6 +99,28 @@ TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
     MainFrm->Pokalog1->trigger();
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(LoadingFrm->LogRich->toPlainText(), before);
+}
+
+// Captions come faster than frames: the window keeps its layout, and the caption shows
+// the latest message once the next frame is drawn.
+TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
+    LogMsg("krótko", false);
+    QTest::qWait(30);
+    const QRect label = LoadingFrm->ProgressLbl->geometry();
+    const QRect log = LoadingFrm->LogRich->geometry();
+    auto* caption = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->ShownText().toStdString(), "krótko");
+
+    const QString longText = QString("Przetwarzanie: `%1`").arg(QString("pos=1;2 ").repeated(200));
+    for (int i = 0; i < 50; ++i)
+        LogMsg(i % 2 ? "krótko" : longText.toStdString(), false);
+    LogMsg("ostatni", false);
+    QTest::qWait(60);
+    EXPECT_EQ(caption->ShownText().toStdString(), "ostatni");
+    EXPECT_EQ(LoadingFrm->ProgressLbl->geometry(), label);
+    EXPECT_EQ(LoadingFrm->LogRich->geometry(), log);
+    EXPECT_EQ(LoadingFrm->LogRich->toPlainText(), "");
 }
 
 } // namespace

@@ -194,3 +194,23 @@ TEST_F(PanelTest, DoubleClickCopiesTheChosenOptionalProperty) {
     EXPECT_EQ(g->Cells(1, 2), "on");
     EXPECT_EQ(g->FixedRows(), 1);
 }
+
+TEST_F(PanelTest, TheFixedHeaderRowNeverBecomesCurrent) {
+    Selected = Place(tank, 0, 0);
+    Selected->Props->SetProp("a", "1");
+    Selected->Props->SetProp("b", "2");
+    frm->RefreshObjectInfo();
+    TStringGrid* g = frm->ObjectProperties;
+    g->setFocus();
+    g->SetRow(1);
+    // Neither a click on the header nor the Up key makes it current, so removing the
+    // current row removes row 1 and the header stays.
+    const QPoint header = g->visualRect(g->model()->index(0, 0)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, header);
+    EXPECT_EQ(g->Row(), 1);
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(g->Row(), 1);
+    frm->Usuzaznwaciwo1Click(nullptr);
+    EXPECT_EQ(g->Cells(0, 0), "Nazwa");
+    EXPECT_EQ(g->Cells(0, 1), "b");
+}

@@ -137,6 +137,16 @@ TEST_F(MaterialsForm, CopyPutsEveryLineWithCrLfPolishIntact) {
               form.CodeMemo->toPlainText().size());
 }
 
+TEST_F(MaterialsForm, CopyKeepsEveryCharacterOfTheEdits) {
+    // A non-breaking space (0xA0 in code page 1250) must not turn into a plain blank.
+    const QString path = QString::fromUtf8("a\u00A0b\u2028c");
+    form.FileNameEdt->setText(path);
+    Generate();
+    Copy();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("image=\"" + form.FileNameEdt->text() + "\""));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count("\r\n"), 16);
+}
+
 TEST_F(MaterialsForm, CopyBeforeGenerationEmptiesTheClipboard) {
     QGuiApplication::clipboard()->setText("poprzedni tekst");
     Copy();

@@ -104,4 +104,62 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
     EXPECT_EQ(filter, "Targa (*.tga)");
 }
 
+// What a name that does not exist gets: an open dialog refuses it unless the spec lets
+// it through (it still is an open dialog); a save dialog asks before replacing a file
+// unless told not to.
+TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const struct {
+        bool save;
+        bool mustExist;
+        bool confirmOverwrite;
+        QFileDialog::FileMode mode;
+        bool dontConfirm;
+    } cases[] = {
+        {false, true, true, QFileDialog::ExistingFile, false},
+        {false, false, true, QFileDialog::AnyFile, false},
+        {true, true, true, QFileDialog::AnyFile, false},
+        {true, true, false, QFileDialog::AnyFile, true},
+    };
+    for (const auto& c : cases) {
+        QFileDialog::FileMode mode = QFileDialog::Directory;
+        QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
+        bool dontConfirm = !c.dontConfirm;
+        WhenModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            mode = dlg->fileMode();
+            accept = dlg->acceptMode();
+            dontConfirm = dlg->testOption(QFileDialog::DontConfirmOverwrite);
+            static_cast<QDialog*>(dlg)->reject();
+        });
+        vcl::TFileDialogSpec spec;
+        spec.InitialDir = dir.string();
+        spec.MustExist = c.mustExist;
+        spec.ConfirmOverwrite = c.confirmOverwrite;
+        std::string name;
+        if (c.save)
+            EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, spec, name));
+        else
+            EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, spec, name));
+        const int i = int(&c - cases);
+        EXPECT_EQ(mode, c.mode) << i;
+        EXPECT_EQ(accept, c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen) << i;
+        EXPECT_EQ(dontConfirm, c.dontConfirm) << i;
+    }
+
+    const auto missing = dir / "vorbane_no_such_map.vnx";
+    std::filesystem::remove(missing);
+    WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        dlg->selectFile(QString::fromStdString(missing.string()));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    vcl::TFileDialogSpec spec;
+    spec.MustExist = false;
+    std::string name;
+    ASSERT_TRUE(vcl::Dialogs().OpenFile(nullptr, spec, name));
+    EXPECT_EQ(name, missing.string());
+}
+
 } // namespace

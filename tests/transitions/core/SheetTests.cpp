@@ -105,6 +105,53 @@ TEST(Run, ColourMaskIsConvertedOnceToGreyLevels) {
     EXPECT_EQ(rec.maskChanges, 1);
 }
 
+// A mask nothing else shares turns to 8 bits inside its own buffer; every width, since
+// each 8-bit row is written over the start of the wider rows it is read from.
+TEST(Run, UnsharedColourMaskIsConvertedInItsOwnBuffer) {
+    const struct { QImage::Format format; int w, h; } cases[] = {
+        {QImage::Format_BGR888, 1, 5},  {QImage::Format_BGR888, 2, 3},  {QImage::Format_BGR888, 37, 9},
+        {QImage::Format_RGB888, 5, 4},  {QImage::Format_RGB32, 1, 3},   {QImage::Format_RGB32, 33, 7},
+        {QImage::Format_ARGB32, 6, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " " << c.w << "x" << c.h);
+        const QImage colour = Pattern(c.w, c.h, c.format);
+        QImage mask = colour.copy();
+        const uchar* bits = mask.constBits();
+        ASSERT_TRUE(fesk::MaskTo8Bit(mask));
+        ASSERT_EQ(mask.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(mask.constBits(), bits);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const QRgb p = colour.pixel(x, y);
+                const int grey = (qRed(p) + qGreen(p) + qBlue(p) + 1) / 3;
+                ASSERT_EQ(mask.pixelIndex(x, y), grey) << x << "," << y;
+                ASSERT_EQ(mask.pixel(x, y), qRgb(grey, grey, grey));
+            }
+        EXPECT_FALSE(fesk::MaskTo8Bit(mask));
+    }
+}
+
+// A large 24-bit mask as the picture layer loads it: converted in place, run twice.
+TEST(Run, LoadedLargeMaskServesTwoRuns) {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("mask.bmp").toStdString();
+    const int side = 256, n = 4 * side;
+    ASSERT_TRUE(vcl::SavePicture(Pattern(n, n, QImage::Format_BGR888), name));
+    QImage mask = vcl::LoadPicture(name);
+    const QImage g1 = Pattern(side, side), g2 = Pattern(side, side).mirrored(true, false);
+    QImage out;
+    Recorder rec;
+    ASSERT_TRUE(fesk::RunSheet(side, g1, g2, mask, out, rec.Hooks()));
+    ASSERT_TRUE(fesk::RunSheet(side, g1, g2, mask, out, rec.Hooks()));
+    EXPECT_EQ(rec.maskChanges, 1);
+    const QImage colour = Pattern(n, n, QImage::Format_BGR888);
+    QImage expected = colour;  // shared, so converted into a new picture
+    ASSERT_TRUE(fesk::MaskTo8Bit(expected));
+    EXPECT_EQ(mask, expected);
+    ExpectSheet(out, g1, g2, mask, side);
+}
+
 TEST(Run, JpgGroundIsTiledFromItsDecodedPixels) {
     QTemporaryDir dir;
     const std::string name = dir.filePath("ground.JPG").toStdString();

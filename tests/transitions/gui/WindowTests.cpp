@@ -43,7 +43,9 @@ TEST_F(FeskForms, MainWindowControls) {
         EXPECT_EQ(d->Filter, "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*");
         EXPECT_EQ(d->FilterIndex, 1);
         EXPECT_EQ(d->Title, "");
+        EXPECT_FALSE(d->MustExist);  // the platform's default options
     }
+    EXPECT_EQ(form1->font().pointSize(), 8);
     // Tab order 0 to 4, then the edit.
     QWidget* w = form1->Button1;
     for (QWidget* next : {(QWidget*)form1->Button2, (QWidget*)form1->Button3, (QWidget*)form1->Button4,
@@ -69,6 +71,7 @@ TEST_F(FeskForms, OutputWindowAndItsSaveDialog) {
     EXPECT_EQ(form2->ImgSave.Filter, "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*");
     EXPECT_EQ(form2->ImgSave.FilterIndex, 2);
     EXPECT_EQ(form2->ImgSave.DefaultExt, "bmp");
+    EXPECT_FALSE(form2->ImgSave.ConfirmOverwrite);
     QTest::mouseClick(form1->Button5, Qt::LeftButton);
     EXPECT_TRUE(form2->isVisible());
     form2->close();

@@ -1,0 +1,126 @@
+#pragma once
+// The editor's four windows created as main creates them, in a scratch working folder
+// holding a copy of the sample data, with scripted dialogs. Fault tests damage the copy,
+// start the editor, drive its commands and check that it keeps going.
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include "editor/CTypes.h"
+#include "editor/EditorState.h"
+#include "editor/forms/AboutForm.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/OutputForm.h"
+#include "platform/FormatSettings.h"
+#include "platform/Picture.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
+
+class EditorFaults : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        saved = QDir::currentPath();
+        std::filesystem::copy(std::string(VORBANE_SOURCE_DIR) + "/data", Path("data"),
+                              std::filesystem::copy_options::recursive);
+        QDir::setCurrent(tmp.path());
+        ResetEditorState();
+        DoneCTypes();
+        InitCTypes();
+        SetProgramStarter([](const std::string&) {});
+    }
+    void TearDown() override {
+        AboutFrm = nullptr;
+        OutputFrm = nullptr;
+        MainFrm = nullptr;
+        LoadingFrm = nullptr;
+        about.reset();
+        output.reset();
+        main.reset();
+        loading.reset();
+        SetProgramStarter(nullptr);
+        ResetEditorState();
+        DoneCTypes();
+        InitCTypes();
+        QDir::setCurrent(saved);
+    }
+
+    // As main does: the log window shown, the editor window created and its loading run
+    // guarded, then the output and about windows.
+    void StartEditor() {
+        loading = std::make_unique<TLoadingFrm>();
+        LoadingFrm = loading.get();
+        LoadingFrm->show();
+        main = std::make_unique<TMainFrm>();
+        MainFrm = main.get();
+        vcl::Guarded([&] { MainFrm->FormCreate(MainFrm); });
+        MainFrm->show();
+        output = std::make_unique<TOutputFrm>();
+        OutputFrm = output.get();
+        about = std::make_unique<TAboutFrm>();
+        AboutFrm = about.get();
+    }
+
+    std::string Path(const std::string& name) const {
+        return tmp.path().toStdString() + "/" + name;
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
+                                                                      std::streamsize(bytes.size()));
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string LogText() const { return LoadingFrm->LogRich->toPlainText().toStdString(); }
+
+    // The boxes shown so far whose text holds `part`.
+    size_t Boxes(const std::string& part) const {
+        size_t n = 0;
+        for (const auto& c : dialogs.Calls)
+            n += c.Kind == "message" && c.Text.find(part) != std::string::npos;
+        return n;
+    }
+
+    // Objects with the given positions, each of category cat (may be null) and a property.
+    void PlaceObjects(int count, TCCat* cat) {
+        for (int i = 0; i < count; ++i) {
+            auto obj = std::make_unique<TCObject>();
+            obj->Cat = cat;
+            obj->Pos = {float(i), float(-i)};
+            obj->Dir = 0.5f;
+            obj->Props = std::make_unique<TPropsList>();
+            obj->Props->SetProp("Desc", "obiekt " + std::to_string(i));
+            Objects->push_back(std::move(obj));
+        }
+    }
+    // The document as text, to compare before and after a failed command.
+    static std::string Snapshot() {
+        std::string s;
+        if (!Objects)
+            return "<none>";
+        for (const auto& o : *Objects) {
+            s += FormatPos(o->Pos) + " " + (o->Cat ? o->Cat->Name : "-");
+            for (int i = 0; i < o->Props->Count(); ++i)
+                s += " " + o->Props->Items(i).Name + "=" + o->Props->Items(i).Value;
+            s += "\n";
+        }
+        return s;
+    }
+
+    vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
+    vcl::ScriptedDialogs dialogs;
+    QTemporaryDir tmp;
+    QString saved;
+    std::unique_ptr<TLoadingFrm> loading;
+    std::unique_ptr<TMainFrm> main;
+    std::unique_ptr<TOutputFrm> output;
+    std::unique_ptr<TAboutFrm> about;
+};
