@@ -1,3 +1,42 @@
+option(VORBANE_PCH "Precompile the headers the test programs share" ON)
+
+# What every test program shares, made once per build tree: the Qt main, the sanitizer
+# defaults (sanitizer build) and the carriers of the precompiled headers. A carrier is
+# compiled with the same settings as the programs that reuse its header.
+function(_vorbane_test_settings target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    VORBANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBANE_OUT_DIR="${VORBANE_OUT}")
+endfunction()
+
+function(_vorbane_test_support)
+  if(TARGET vorbane_qt_test_main)
+    return()
+  endif()
+  add_library(vorbane_qt_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+  target_link_libraries(vorbane_qt_test_main PRIVATE platform_gui GTest::gtest)
+  if(VORBANE_SANITIZE)
+    add_library(vorbane_sanitizer_defaults OBJECT
+                ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+    target_compile_definitions(vorbane_sanitizer_defaults PRIVATE
+      VORBANE_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  endif()
+  if(VORBANE_PCH)
+    add_library(vorbane_pch_core OBJECT ${PROJECT_SOURCE_DIR}/tests/support/PchHost.cpp)
+    target_link_libraries(vorbane_pch_core PRIVATE platform_core GTest::gtest GTest::gmock)
+    add_library(vorbane_pch_gui OBJECT ${PROJECT_SOURCE_DIR}/tests/support/PchHost.cpp)
+    target_link_libraries(vorbane_pch_gui PRIVATE platform_gui Qt6::Test GTest::gtest GTest::gmock)
+    foreach(kind core gui)
+      _vorbane_test_settings(vorbane_pch_${kind})
+      set_target_properties(vorbane_pch_${kind} PROPERTIES AUTOMOC OFF)
+    endforeach()
+    target_precompile_headers(vorbane_pch_core PRIVATE
+      ${PROJECT_SOURCE_DIR}/tests/support/TestPchCore.h)
+    target_precompile_headers(vorbane_pch_gui PRIVATE
+      ${PROJECT_SOURCE_DIR}/tests/support/TestPchGui.h)
+  endif()
+endfunction()
+
 # vorbane_test(NAME <name> DIR <dir> LIBS <libs...> [QT_MAIN])
 # One GoogleTest executable from every *.cpp in DIR, each case registered with CTest.
 # QT_MAIN: a main that creates the application object first (widget tests).
@@ -7,17 +46,24 @@ function(vorbane_test)
   if(NOT _src)
     return()
   endif()
+  _vorbane_test_support()
+  add_executable(${T_NAME} ${_src})
   if(T_QT_MAIN)
-    add_executable(${T_NAME} ${_src} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} platform_gui Qt6::Test GTest::gtest GTest::gmock)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorbane_qt_test_main platform_gui Qt6::Test
+                          GTest::gtest GTest::gmock)
+    set(_pch vorbane_pch_gui)
   else()
-    add_executable(${T_NAME} ${_src})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    set(_pch vorbane_pch_core)
   endif()
-  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(VORBANE_PCH)
+    target_precompile_headers(${T_NAME} REUSE_FROM ${_pch})
+  endif()
+  if(VORBANE_SANITIZE)
+    target_link_libraries(${T_NAME} PRIVATE vorbane_sanitizer_defaults)
+  endif()
+  _vorbane_test_settings(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_definitions(${T_NAME} PRIVATE
-    VORBANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBANE_OUT_DIR="${VORBANE_OUT}")
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

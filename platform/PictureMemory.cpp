@@ -42,10 +42,13 @@ void Touch(uint8_t* from, uint8_t* to) {
     for (volatile uint8_t* p = from; p < to; p += kPage) *p = 0;
 }
 
-// The block is written whole soon after anyway; here its faults come in parallel.
+// The block is written whole soon after anyway; here its faults come in parallel. A
+// thread is worth starting for 8 MiB or more of its own.
 void Prefault(uint8_t* p, size_t size) {
+    constexpr size_t kShare = size_t(8) << 20;
     const size_t pages = size / kHuge;
-    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), pages);
+    const size_t threads =
+        std::max<size_t>(1, std::min<size_t>(std::thread::hardware_concurrency(), size / kShare));
     std::vector<std::thread> workers;
     for (size_t t = 1; t < threads; ++t) {
         uint8_t* from = p + pages * t / threads * kHuge;

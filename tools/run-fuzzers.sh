@@ -28,7 +28,15 @@ else
 fi
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/vorbane-fuzz-run.XXXXXX")"
-trap 'rm -rf "$WORK"' EXIT
+# The targets' own scratch files: in memory where possible, removed even after a crash.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  FUZZ_SCRATCH="$(mktemp -d /dev/shm/vorbane-fuzz-run.XXXXXX)"
+else
+  FUZZ_SCRATCH="$WORK/scratch"
+  mkdir -p "$FUZZ_SCRATCH"
+fi
+export FUZZ_SCRATCH
+trap 'rm -rf "$WORK" "$FUZZ_SCRATCH"' EXIT
 LOGS="$BUILD/fuzz-logs"
 ARTEFACTS="$BUILD/fuzz-artifacts"
 mkdir -p "$LOGS" "$ARTEFACTS"

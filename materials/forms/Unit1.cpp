@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include "materials/Generation.h"
 #include "materials/forms/Clipboard.h"
+#include "platform/gui/Application.h"
 
 namespace sarnoth {
 
@@ -92,8 +93,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // Caught inside the slot: an exception unwinding through Qt's frames (built
+    // without cleanups) would leave the click's event and state behind.
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { vcl::Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { vcl::Guarded([this] { Button2Click(); }); });
 }
 
 void TForm1::Button1Click() {

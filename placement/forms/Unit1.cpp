@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include "placement/Placement.h"
+#include "platform/gui/Application.h"
 
 namespace zetmor {
 
@@ -90,7 +91,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // Caught inside the slot: an exception unwinding through Qt's frames (built
+    // without cleanups) would leave the click's event and state behind.
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { vcl::Guarded([this] { Button1Click(); }); });
     FormCreate();
 }
 

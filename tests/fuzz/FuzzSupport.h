@@ -16,10 +16,14 @@ namespace fuzz {
 // is never freed, so the exit handler still finds it after statics are destroyed.
 inline const std::string& ScratchDir() {
     static const std::string* dir = [] {
-        // Memory-backed when there is such a folder: the targets rewrite files each run.
+        // FUZZ_SCRATCH from the runner, which also clears what a crashed run leaves; else
+        // memory-backed when there is such a folder, as the targets rewrite files each run.
         std::error_code ec;
+        const char* given = std::getenv("FUZZ_SCRATCH");
         const bool shm = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
-        const std::filesystem::path base = shm ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = given && *given ? std::filesystem::path(given)
+                                           : shm           ? std::filesystem::path("/dev/shm")
+                                                           : std::filesystem::temp_directory_path();
         std::string templ = (base / "vorbane-fuzz-XXXXXX").string();
         if (!::mkdtemp(templ.data())) {
             std::perror("mkdtemp");

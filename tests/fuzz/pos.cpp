@@ -26,8 +26,8 @@ void RoundTrip(const TWorldPos& pos) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     vcl::FormatSettings().DecimalSeparator = in.Byte() & 1 ? ',' : '.';
-    const TWorldPos raw{std::bit_cast<float>(uint32_t(in.U64())), 0};
-    TWorldPos bits = raw;
+    TWorldPos bits;
+    bits.X = std::bit_cast<float>(uint32_t(in.U64()));
     bits.Y = std::bit_cast<float>(uint32_t(in.U64()));
     RoundTrip(bits);
 

@@ -105,7 +105,10 @@ TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
 // the latest message once the next frame is drawn.
 TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
     LogMsg("krótko", false);
-    QTest::qWait(30);
+    QTest::qWaitFor([&] {
+        auto* c = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
+        return c && c->ShownText() == "krótko";
+    }, 2000);
     const QRect label = LoadingFrm->ProgressLbl->geometry();
     const QRect log = LoadingFrm->LogRich->geometry();
     auto* caption = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
@@ -116,7 +119,8 @@ TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
     for (int i = 0; i < 50; ++i)
         LogMsg(i % 2 ? "krótko" : longText.toStdString(), false);
     LogMsg("ostatni", false);
-    QTest::qWait(60);
+    // The next frame is due within milliseconds; allow a loaded machine its time.
+    QTest::qWaitFor([&] { return caption->ShownText() == "ostatni"; }, 2000);
     EXPECT_EQ(caption->ShownText().toStdString(), "ostatni");
     EXPECT_EQ(LoadingFrm->ProgressLbl->geometry(), label);
     EXPECT_EQ(LoadingFrm->LogRich->geometry(), log);
