@@ -1,6 +1,9 @@
-// Fesk: memory of one run of S = 2048 in a fresh process.
+// Fesk: memory of one run of S = 2048.
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 #include <sys/resource.h>
+#include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 #include "transitions/core/PictureBuffers.h"
 #include "transitions/core/Sheet.h"
 
@@ -12,6 +15,8 @@ QImage Ground(int side, int seed) {
     return image;
 }
 
+double Mb(double bytes) { return bytes / (1 << 20); }
+
 // Memory of a run of S = 2048: pictures mapped at the peak against four N by N
 // pictures (three at 24 bits, the mask at 8), and the process's peak growth.
 void BM_RunMemory(benchmark::State& state) {
@@ -19,7 +24,7 @@ void BM_RunMemory(benchmark::State& state) {
     fesk::ReleaseSpareBuffers();
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    const double budget = (3.0 * 3 * n * n + double(n) * n) / (1 << 20);
+    const double budget = Mb(3.0 * 3 * n * n + double(n) * n);
     double peakMb = 0;
     for (auto _ : state) {
         const QImage g1 = Ground(side, 1), g2 = Ground(side, 2);
@@ -27,8 +32,9 @@ void BM_RunMemory(benchmark::State& state) {
         mask.fill(100);
         QImage out;
         const size_t base = fesk::PictureBytesInUse();
+        vcl::picture::ResetPictureMemoryPeak();
         fesk::RunSheet(side, g1, g2, mask, out);
-        peakMb = double(fesk::PictureBytesPeak() - base) / (1 << 20) + double(mask.sizeInBytes()) / (1 << 20);
+        peakMb = Mb(double(fesk::PictureBytesPeak() - base)) + Mb(double(mask.sizeInBytes()));
         fesk::ReleaseSpareBuffers();
     }
     rusage after{};
@@ -38,5 +44,39 @@ void BM_RunMemory(benchmark::State& state) {
     state.counters["rss_growth_MB"] = double(after.ru_maxrss - before.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_RunMemory)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From files to file, the mask a 24-bit BMP: the four N by N pictures (the mask at the
+// depth it was loaded with, converted in its own memory) and the two grounds, nothing
+// more while loading, running or saving.
+void BM_FilesRunMemory(benchmark::State& state) {
+    const int side = int(state.range(0)), n = 4 * side;
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString();
+    vcl::SavePicture(Ground(side, 1), d + "/A.bmp");
+    vcl::SavePicture(Ground(side, 2), d + "/B.bmp");
+    {
+        QImage mask = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);
+        mask.fill(qRgb(100, 100, 100));
+        vcl::SavePicture(mask, d + "/M.bmp");
+    }
+    fesk::ReleaseSpareBuffers();
+    const double budget = Mb(4.0 * 3 * n * n + 2.0 * 3 * side * side);
+    double peakMb = 0;
+    for (auto _ : state) {
+        const size_t base = fesk::PictureBytesInUse();
+        vcl::picture::ResetPictureMemoryPeak();
+        {
+            const QImage a = vcl::LoadPicture(d + "/A.bmp"), b = vcl::LoadPicture(d + "/B.bmp");
+            QImage mask = vcl::LoadPicture(d + "/M.bmp"), out;
+            fesk::RunSheet(side, a, b, mask, out);
+            vcl::SavePicture(out, d + "/out.bmp");
+        }
+        peakMb = Mb(double(fesk::PictureBytesPeak() - base));
+        fesk::ReleaseSpareBuffers();
+    }
+    state.counters["pictures_MB"] = peakMb;
+    state.counters["budget_MB"] = budget;
+}
+BENCHMARK(BM_FilesRunMemory)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

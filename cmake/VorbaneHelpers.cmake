@@ -2,7 +2,9 @@ option(VORBANE_PCH "Precompile the headers the test programs share" ON)
 
 # What every test program shares, made once per build tree: the Qt main, the sanitizer
 # defaults (sanitizer build) and the carriers of the precompiled headers. A carrier is
-# compiled with the same settings as the programs that reuse its header.
+# compiled with the same settings as the programs that reuse its header, but without
+# Qt6::Test: that defines a macro per folder, and the compiler refuses a precompiled
+# header made under another value (it then silently parses the headers again).
 function(_vorbane_test_settings target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
@@ -25,7 +27,7 @@ function(_vorbane_test_support)
     add_library(vorbane_pch_core OBJECT ${PROJECT_SOURCE_DIR}/tests/support/PchHost.cpp)
     target_link_libraries(vorbane_pch_core PRIVATE platform_core GTest::gtest GTest::gmock)
     add_library(vorbane_pch_gui OBJECT ${PROJECT_SOURCE_DIR}/tests/support/PchHost.cpp)
-    target_link_libraries(vorbane_pch_gui PRIVATE platform_gui Qt6::Test GTest::gtest GTest::gmock)
+    target_link_libraries(vorbane_pch_gui PRIVATE platform_gui GTest::gtest GTest::gmock)
     foreach(kind core gui)
       _vorbane_test_settings(vorbane_pch_${kind})
       set_target_properties(vorbane_pch_${kind} PROPERTIES AUTOMOC OFF)

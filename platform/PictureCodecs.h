@@ -41,6 +41,7 @@ bool WriteBmp24File(const QImage& image, int fd);
 QImage NewPicture(int width, int height, QImage::Format format);
 void ReleaseSparePictureMemory();  // drops the kept blocks
 size_t PictureMemoryMapped();      // bytes in blocks now, kept ones included
-size_t PictureMemoryPeak();        // the most at any time
+size_t PictureMemoryPeak();        // the most at any time since the last reset
+void ResetPictureMemoryPeak();     // the peak starts again from what is mapped now
 
 } // namespace vcl::picture

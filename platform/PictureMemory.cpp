@@ -140,4 +140,9 @@ size_t PictureMemoryPeak() {
     return peak;
 }
 
+void ResetPictureMemoryPeak() {
+    std::lock_guard guard(lock);
+    peak = mapped;
+}
+
 } // namespace vcl::picture

@@ -10,6 +10,7 @@
 # fails the run. Exit code 0 on success; 1 when the window never appeared, the program
 # died or the hook failed; 2 on bad usage; 3 when the display or the shot failed.
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-lib.sh"
 
 usage() {
     echo "usage: $0 --caption <caption> --out <png> [--cwd dir] [--timeout s]" \
@@ -36,48 +37,24 @@ for tool in Xvfb xdotool import; do
 done
 
 work="$(mktemp -d)"
-xvfb_pid="" prog_pid=""
-stop() {  # pid: TERM, a grace period, then KILL
-    local pid="$1" i
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for i in $(seq 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
+prog_pid=""
 cleanup() {
-    stop "$prog_pid"
-    stop "$xvfb_pid"
+    xvfb_stop_pid "$prog_pid"
+    xvfb_stop_pid "$XVFB_PID"
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks a free display number itself (-displayfd), so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-num="$(head -n1 "$work/display" 2>/dev/null)"
-if ! [[ "$num" =~ ^[0-9]+$ ]]; then
+if ! xvfb_start "$work"; then
     echo "$0: the virtual display did not start" >&2
     cat "$work/xvfb.log" >&2
     exit 3
 fi
-export DISPLAY=":$num"
 
 (cd "$cwd" && QT_QPA_PLATFORM=xcb exec "$@") &
 prog_pid=$!
 
-# xdotool matches a regular expression, without regard to case: check the exact title too.
-pattern="^$(printf '%s' "$caption" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
 window=""
 deadline=$((SECONDS + timeout))
 while ((SECONDS <= deadline)); do
@@ -87,12 +64,7 @@ while ((SECONDS <= deadline)); do
         prog_pid=""
         exit 1
     fi
-    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ]; then
-            window="$id"
-            break 2
-        fi
-    done
+    window="$(xvfb_find_window "$caption")" && break
     sleep 0.2
 done
 if [ -z "$window" ]; then

@@ -5,12 +5,8 @@
 #include <memory>
 #include "editor/CTypes.h"
 #include "editor/FileIcon.h"
-#include "editor/forms/AboutForm.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/HintPauses.h"
-#include "editor/forms/LoadingForm.h"
-#include "editor/forms/Log.h"
-#include "editor/forms/MainForm.h"
-#include "editor/forms/OutputForm.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
@@ -39,28 +35,8 @@ void RunEditor() {
     if (!icon.isNull()) app->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     SetHintPauses(200, 30000);
 
-    auto loading = std::make_unique<TLoadingFrm>();
-    LoadingFrm = loading.get();
-    LoadingFrm->show();
-    auto mainFrm = std::make_unique<TMainFrm>();
-    MainFrm = mainFrm.get();
-    vcl::Guarded([&] { MainFrm->FormCreate(MainFrm); });
-    MainFrm->show();
-    auto output = std::make_unique<TOutputFrm>();
-    OutputFrm = output.get();
-    auto about = std::make_unique<TAboutFrm>();
-    AboutFrm = about.get();
-
+    const TEditorWindows windows(true);  // freed before the application object
     app->exec();
-
-    AboutFrm = nullptr;
-    OutputFrm = nullptr;
-    MainFrm = nullptr;
-    LoadingFrm = nullptr;
-    about.reset();
-    output.reset();
-    mainFrm.reset();
-    loading.reset();
 }
 
 void ShowCrash() {

@@ -1,5 +1,4 @@
 #include "materials/forms/Unit1.h"
-#include <iterator>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,31 +8,11 @@
 #include "materials/Generation.h"
 #include "materials/forms/Clipboard.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FormSetup.h"
 
 namespace sarnoth {
 
 namespace {
-
-// Outer size minus a classic window frame (4 px borders, 19 px caption).
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 27;
-constexpr int EditHeight = 21;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int left, int top,
-                    int width) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(left, top, width, EditHeight);
-    return edit;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left,
                         int top, int width) {
@@ -48,21 +27,15 @@ std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardText) {
-    setObjectName("Form1");
-    setWindowTitle("Talmerin dla Vorbane");
-    resize(465 - FrameWidth, 480 - FrameHeight);
-    move(200, 107);
-    QFont uiFont = font();  // the default UI face at the designed 8 pt
-    uiFont.setPointSize(8);
-    setFont(uiFont);
+    vcl::SetUpForm(this, "Form1", "Talmerin dla Vorbane", 200, 107, 465, 480);
 
-    FileNameEdt = MakeEdit(this, "FileNameEdt", "%user%\\...", 40, 16, 137);
-    Id1Edt = MakeEdit(this, "Id1Edt", "1", 64, 48, 49);
-    Id2Edt = MakeEdit(this, "Id2Edt", "2", 136, 48, 49);
-    Hard1Edt = MakeEdit(this, "Hard1Edt", "0.5", 64, 120, 49);
-    Hard2Edt = MakeEdit(this, "Hard2Edt", "0.3", 136, 120, 49);
-    Real1Edt = MakeEdit(this, "Real1Edt", "1", 64, 80, 49);
-    Real2Edt = MakeEdit(this, "Real2Edt", "2", 136, 80, 49);
+    FileNameEdt = vcl::MakeEdit(this, "FileNameEdt", "%user%\\...", 40, 16, 137);
+    Id1Edt = vcl::MakeEdit(this, "Id1Edt", "1", 64, 48, 49);
+    Id2Edt = vcl::MakeEdit(this, "Id2Edt", "2", 136, 48, 49);
+    Hard1Edt = vcl::MakeEdit(this, "Hard1Edt", "0.5", 64, 120, 49);
+    Hard2Edt = vcl::MakeEdit(this, "Hard2Edt", "0.3", 136, 120, 49);
+    Real1Edt = vcl::MakeEdit(this, "Real1Edt", "1", 64, 80, 49);
+    Real2Edt = vcl::MakeEdit(this, "Real2Edt", "2", 136, 80, 49);
     Button1 = MakeButton(this, "Button1", "Wygeneruj kod", 8, 208, 177);
 
     CodeMemo = new QPlainTextEdit(this);
@@ -79,19 +52,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Hard3Edt = MakeEdit(this, "Hard3Edt", "0.4", 96, 152, 49);
+    Hard3Edt = vcl::MakeEdit(this, "Hard3Edt", "0.4", 96, 152, 49);
     Button2 = MakeButton(this, "Button2", "Kopiuj do schowka", 200, 208, 121);
 
-    Label1 = MakeLabel(this, "Label1", "Plik:", 8, 16);
-    Label2 = MakeLabel(this, "Label2", "ID:", 40, 48);
-    Label3 = MakeLabel(this, "Label3", "Real ID:", 16, 80);
-    Label4 = MakeLabel(this, "Label4", "Twardosc:", 8, 120);
-    Label5 = MakeLabel(this, "Label5", "Przejsciowa:", 32, 152);
+    Label1 = vcl::MakeLabel(this, "Label1", "Plik:", 8, 16);
+    Label2 = vcl::MakeLabel(this, "Label2", "ID:", 40, 48);
+    Label3 = vcl::MakeLabel(this, "Label3", "Real ID:", 16, 80);
+    Label4 = vcl::MakeLabel(this, "Label4", "Twardosc:", 8, 120);
+    Label5 = vcl::MakeLabel(this, "Label5", "Przejsciowa:", 32, 152);
 
-    QWidget* order[] = {FileNameEdt, Id1Edt, Id2Edt, Hard1Edt, Hard2Edt, Real1Edt,
-                        Real2Edt, Button1, CodeMemo, Hard3Edt, Button2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    vcl::SetTabOrder({FileNameEdt, Id1Edt, Id2Edt, Hard1Edt, Hard2Edt, Real1Edt, Real2Edt,
+                      Button1, CodeMemo, Hard3Edt, Button2});
 
     // Caught inside the slot: an exception unwinding through Qt's frames (built
     // without cleanups) would leave the click's event and state behind.

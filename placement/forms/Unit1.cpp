@@ -1,5 +1,4 @@
 #include "placement/forms/Unit1.h"
-#include <iterator>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,30 +6,11 @@
 #include <QPushButton>
 #include "placement/Placement.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FormSetup.h"
 
 namespace zetmor {
 
 namespace {
-
-// Outer size minus a classic window frame (4 px borders, 19 px caption).
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 27;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int left, int top,
-                    int width, int height) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(left, top, width, height);
-    return edit;
-}
 
 class MemoSink : public ILineSink {
 public:
@@ -46,31 +26,25 @@ private:
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setObjectName("Form1");
-    setWindowTitle("Scattermun dla Vorbane");
-    resize(521 - FrameWidth, 300 - FrameHeight);
-    move(192, 107);
-    QFont uiFont = font();  // the default UI face at the designed 8 pt
-    uiFont.setPointSize(8);
-    setFont(uiFont);
+    vcl::SetUpForm(this, "Form1", "Scattermun dla Vorbane", 192, 107, 521, 300);
 
-    Label1 = MakeLabel(this, "Label1", "Kategoria:", 8, 16);
-    CatEdt = MakeEdit(this, "CatEdt", "TitaniumOre", 64, 16, 121, 21);
-    Label2 = MakeLabel(this, "Label2", "X Od:", 8, 56);
-    XFromEdt = MakeEdit(this, "XFromEdt", "-350", 40, 56, 57, 21);
-    Label3 = MakeLabel(this, "Label3", "do:", 104, 56);
-    XToEdt = MakeEdit(this, "XToEdt", "350", 128, 56, 57, 21);
-    Label4 = MakeLabel(this, "Label4", "Y Od:", 8, 88);
-    YFromEdt = MakeEdit(this, "YFromEdt", "-350", 40, 88, 57, 21);
-    Label5 = MakeLabel(this, "Label5", "do:", 104, 88);
-    YToEdt = MakeEdit(this, "YToEdt", "350", 128, 88, 57, 21);
+    Label1 = vcl::MakeLabel(this, "Label1", "Kategoria:", 8, 16);
+    CatEdt = vcl::MakeEdit(this, "CatEdt", "TitaniumOre", 64, 16, 121);
+    Label2 = vcl::MakeLabel(this, "Label2", "X Od:", 8, 56);
+    XFromEdt = vcl::MakeEdit(this, "XFromEdt", "-350", 40, 56, 57);
+    Label3 = vcl::MakeLabel(this, "Label3", "do:", 104, 56);
+    XToEdt = vcl::MakeEdit(this, "XToEdt", "350", 128, 56, 57);
+    Label4 = vcl::MakeLabel(this, "Label4", "Y Od:", 8, 88);
+    YFromEdt = vcl::MakeEdit(this, "YFromEdt", "-350", 40, 88, 57);
+    Label5 = vcl::MakeLabel(this, "Label5", "do:", 104, 88);
+    YToEdt = vcl::MakeEdit(this, "YToEdt", "350", 128, 88, 57);
 
     Button1 = new QPushButton("Generuj!", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(24, 160, 75, 25);
 
-    Label6 = MakeLabel(this, "Label6", "Ilosc:", 8, 120);
-    CountEdt = MakeEdit(this, "CountEdt", "20", 48, 120, 81, 21);
+    Label6 = vcl::MakeLabel(this, "Label6", "Ilosc:", 8, 120);
+    CountEdt = vcl::MakeEdit(this, "CountEdt", "20", 48, 120, 81);
 
     CodeMemo = new QPlainTextEdit(this);
     CodeMemo->setObjectName("CodeMemo");
@@ -83,13 +57,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Label7 = MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);
-    ParamEdt = MakeEdit(this, "ParamEdt", "ParamEdt", 128, 240, 345, 21);
+    Label7 = vcl::MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);
+    ParamEdt = vcl::MakeEdit(this, "ParamEdt", "ParamEdt", 128, 240, 345);
 
-    QWidget* order[] = {CatEdt, XFromEdt, XToEdt, YFromEdt, YToEdt,
-                        Button1, CountEdt, CodeMemo, ParamEdt};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    vcl::SetTabOrder({CatEdt, XFromEdt, XToEdt, YFromEdt, YToEdt, Button1, CountEdt, CodeMemo,
+                      ParamEdt});
 
     // Caught inside the slot: an exception unwinding through Qt's frames (built
     // without cleanups) would leave the click's event and state behind.

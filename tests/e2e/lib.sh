@@ -3,7 +3,9 @@
 # driven from outside with xdotool and xclip, a screenshot kept, everything stopped on exit.
 # Source it, then call e2e_init first. Every wait polls against a deadline.
 
-E2E_WORK="" E2E_XVFB_PID="" E2E_PROG_PID="" E2E_ARTEFACTS=""
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb-lib.sh"
+
+E2E_WORK="" E2E_PROG_PID="" E2E_ARTEFACTS=""
 E2E_ON_EXIT=()
 # Display and program end by themselves after this long, even when the script is killed
 # before its trap runs.
@@ -16,26 +18,13 @@ e2e_fail() {
 
 e2e_log() { echo "e2e: $*"; }
 
-e2e_stop_pid() {  # TERM, a grace period, then KILL
-    local pid="$1"
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in $(seq 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
-
 e2e_cleanup() {
     local rc=$?
     if ((rc != 0)) && [ -n "$E2E_WORK" ] && [ -s "$E2E_WORK/program.log" ]; then
         echo "--- program output:" >&2
         tail -n 40 "$E2E_WORK/program.log" >&2
     fi
-    if ((rc != 0)) && [ -n "$E2E_XVFB_PID" ] && [ -n "$E2E_ARTEFACTS" ]; then
+    if ((rc != 0)) && [ -n "$XVFB_PID" ] && [ -n "$E2E_ARTEFACTS" ]; then
         # What the screen showed when it went wrong.
         local shot
         shot="$E2E_ARTEFACTS/e2e-$(basename "$0" .sh)-failed.png"
@@ -43,8 +32,8 @@ e2e_cleanup() {
     fi
     local cmd
     for cmd in "${E2E_ON_EXIT[@]}"; do eval "$cmd"; done
-    e2e_stop_pid "$E2E_PROG_PID"
-    e2e_stop_pid "$E2E_XVFB_PID"
+    xvfb_stop_pid "$E2E_PROG_PID"
+    xvfb_stop_pid "$XVFB_PID"
     # In the sanitizer build a report that did not stop the program fails the run too.
     if ((rc == 0)) && [ -n "$E2E_WORK" ] &&
         grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$E2E_WORK/program.log" 2>/dev/null; then
@@ -69,27 +58,15 @@ e2e_init() {
     rm -f "$E2E_ARTEFACTS/e2e-$(basename "$0" .sh)-failed.png"  # from an earlier run
 }
 
-# Xvfb picks a free display number itself (-displayfd), so parallel runs never collide.
 e2e_start_display() {
     local tool
     for tool in Xvfb xdotool xclip import; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (tools/deps.sh)"
     done
-    timeout -k 5 "$E2E_LIFETIME" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        -noreset 3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local num=""
-    for _ in $(seq 100); do
-        num="$(head -n1 "$E2E_WORK/display" 2>/dev/null)"
-        [[ "$num" =~ ^[0-9]+$ ]] && break
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if ! [[ "$num" =~ ^[0-9]+$ ]]; then
+    if ! xvfb_start "$E2E_WORK" timeout -k 5 "$E2E_LIFETIME"; then
         cat "$E2E_WORK/xvfb.log" >&2
         e2e_fail "the virtual display did not start"
     fi
-    export DISPLAY=":$num"
 }
 
 # e2e_start <working dir> <program> [args...]: runs the program on the display.
@@ -105,18 +82,7 @@ e2e_program_alive() {
 }
 
 # e2e_find_window <caption>: the id of a visible window with exactly that caption, or nothing.
-e2e_find_window() {
-    local caption="$1" pattern id
-    # xdotool matches a regular expression without regard to case: check the exact title too.
-    pattern="^$(printf '%s' "$caption" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
-    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
+e2e_find_window() { xvfb_find_window "$@"; }
 
 # e2e_wait_window <caption> [timeout s]: prints the window id once it is visible.
 e2e_wait_window() {
@@ -159,6 +125,13 @@ e2e_click() {
 
 # e2e_key <keys...>: key strokes to the focused window (xdotool names: ctrl+a, Return).
 e2e_key() { xdotool key --delay 40 "$@"; }
+
+# e2e_copy_all <window> <x> <y>: clicks into the text control there, selects all, copies.
+e2e_copy_all() {
+    e2e_click "$1" "$2" "$3"
+    e2e_focus "$1"
+    e2e_key ctrl+a ctrl+c
+}
 
 # e2e_type <text>: types the text into the focused control.
 e2e_type() { xdotool type --delay 10 -- "$1"; }

@@ -54,13 +54,8 @@ e2e_click_for_window "$win" 20 $(((top - 34) / 2)) >/dev/null || exit 1
 e2e_key Down Down Down Down Return   # Nowy, Otwórz..., Zapisz jako..., Eksportuj do pliku gry
 out=$(e2e_wait_window "Wyjście" 10) || exit 1
 
-copy_output() {
-    e2e_click "$out" 100 60
-    e2e_focus "$out"
-    e2e_key ctrl+a ctrl+c
-}
 clip="$E2E_WORK/clip.txt"
-e2e_copy "$clip" 2 20 copy_output
+e2e_copy "$clip" 2 20 e2e_copy_all "$out" 100 60
 e2e_shot "$E2E_ARTEFACTS/e2e-orvan.png"
 
 n=$(e2e_lines "$clip")

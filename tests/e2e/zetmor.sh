@@ -17,9 +17,7 @@ win=$(e2e_wait_window "Scattermun dla Vorbane") || exit 1
 # a click before the window listened is lost, and pressing again only writes new lines.
 copy_memo() {
     e2e_click "$win" 61 172
-    e2e_click "$win" 330 100
-    e2e_focus "$win"
-    e2e_key ctrl+a ctrl+c
+    e2e_copy_all "$win" 330 100
 }
 clip="$E2E_WORK/clip.txt"
 e2e_copy "$clip" 22 20 copy_memo

@@ -4,6 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FormSetup.h"
 #include "transitions/core/Sheet.h"
 #include "transitions/core/Tiling.h"
 #include "transitions/forms/Unit2.h"
@@ -26,13 +27,7 @@ const char* const kPictureFilter =
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8("Blendavor dla Vorbane"));
-    move(196, 122);
-    resize(561, 409);  // client area of the 569 by 436 window
-    QFont uiFont = font();  // the default UI face at the designed 8 pt
-    uiFont.setPointSize(8);
-    setFont(uiFont);
+    vcl::SetUpForm(this, "Form1", "Blendavor dla Vorbane", 196, 122, 569, 436);
 
     Source1 = Place(new TImage(this), "Source1", 8, 24, 129, 129);
     Button1 = Button(this, "Button1", "Wybierz", 144, 24, 75, 25);
@@ -56,11 +51,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SourceSize = Place(new QLineEdit("128", this), "SourceSize", 416, 360, 121, 21);
     Button4 = Button(this, "Button4", "Generuj.", 56, 368, 145, 33);
     Button5 = Button(this, "Button5", "Pokaz wyjscie", 208, 376, 177, 25);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Button5);
-    setTabOrder(Button5, SourceSize);
+    vcl::SetTabOrder({Button1, Button2, Button3, Button4, Button5, SourceSize});
 
     for (vcl::TFileDialogSpec* d : {&Image1Open, &Image2Open, &EffectOpen}) {
         d->Filter = kPictureFilter;

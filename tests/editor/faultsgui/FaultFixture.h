@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include "editor/CTypes.h"
 #include "editor/EditorState.h"
 #include "editor/forms/AboutForm.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
@@ -37,14 +39,7 @@ public:
         SetProgramStarter([](const std::string&) {});
     }
     void TearDown() override {
-        AboutFrm = nullptr;
-        OutputFrm = nullptr;
-        MainFrm = nullptr;
-        LoadingFrm = nullptr;
-        about.reset();
-        output.reset();
-        main.reset();
-        loading.reset();
+        windows.reset();
         SetProgramStarter(nullptr);
         ResetEditorState();
         DoneCTypes();
@@ -54,19 +49,7 @@ public:
 
     // As main does: the log window shown, the editor window created and its loading run
     // guarded, then the output and about windows.
-    void StartEditor() {
-        loading = std::make_unique<TLoadingFrm>();
-        LoadingFrm = loading.get();
-        LoadingFrm->show();
-        main = std::make_unique<TMainFrm>();
-        MainFrm = main.get();
-        vcl::Guarded([&] { MainFrm->FormCreate(MainFrm); });
-        MainFrm->show();
-        output = std::make_unique<TOutputFrm>();
-        OutputFrm = output.get();
-        about = std::make_unique<TAboutFrm>();
-        AboutFrm = about.get();
-    }
+    void StartEditor() { windows.emplace(true); }
 
     std::string Path(const std::string& name) const {
         return tmp.path().toStdString() + "/" + name;
@@ -119,8 +102,5 @@ public:
     vcl::ScriptedDialogs dialogs;
     QTemporaryDir tmp;
     QString saved;
-    std::unique_ptr<TLoadingFrm> loading;
-    std::unique_ptr<TMainFrm> main;
-    std::unique_ptr<TOutputFrm> output;
-    std::unique_ptr<TAboutFrm> about;
+    std::optional<TEditorWindows> windows;
 };

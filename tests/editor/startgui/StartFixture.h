@@ -3,9 +3,10 @@
 // fixed log clock.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include "editor/EditorState.h"
 #include "editor/forms/AboutForm.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
@@ -18,24 +19,10 @@ protected:
     void SetUp() override {
         ResetEditorState();
         SetLogClock([this] { return clock; });
-        loading = std::make_unique<TLoadingFrm>();
-        LoadingFrm = loading.get();
-        main = std::make_unique<TMainFrm>();
-        MainFrm = main.get();
-        output = std::make_unique<TOutputFrm>();
-        OutputFrm = output.get();
-        about = std::make_unique<TAboutFrm>();
-        AboutFrm = about.get();
+        windows.emplace(false);
     }
     void TearDown() override {
-        AboutFrm = nullptr;
-        OutputFrm = nullptr;
-        MainFrm = nullptr;
-        LoadingFrm = nullptr;
-        about.reset();
-        output.reset();
-        main.reset();
-        loading.reset();
+        windows.reset();
         SetLogClock(nullptr);
         ResetEditorState();
     }
@@ -43,8 +30,5 @@ protected:
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
     vcl::ScriptedDialogs dialogs;
     QTime clock{9, 5, 3, 7};
-    std::unique_ptr<TLoadingFrm> loading;
-    std::unique_ptr<TMainFrm> main;
-    std::unique_ptr<TOutputFrm> output;
-    std::unique_ptr<TAboutFrm> about;
+    std::optional<TEditorWindows> windows;
 };

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 #include "editor/CTypes.h"
 #include "editor/EditorState.h"
+#include "tests/support/EditorViewState.h"
 
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
-        if (!CatsList) InitCTypes();
-        Objects = std::make_unique<TObjectList>();
-        ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
-        Scale = 1.0;
+        editortest::ResetViewState();
     }
     void TearDown() override {
         Selected = nullptr;
@@ -27,13 +24,7 @@ protected:
         return cats_.back().get();
     }
     TCObject* Place(TCCat* cat, float x, float y, float dir = 0) {
-        auto o = std::make_unique<TCObject>();
-        o->Cat = cat;
-        o->Pos = {x, y};
-        o->Dir = dir;
-        o->Props = std::make_unique<TPropsList>();
-        Objects->push_back(std::move(o));
-        return Objects->back().get();
+        return editortest::PlaceObject(cat, x, y, dir);
     }
     std::vector<std::unique_ptr<TCCat>> cats_;
 };

@@ -25,12 +25,12 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/EditorViewState.h"
 
 class MainFrmTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
-        if (!CatsList) InitCTypes();
+        editortest::ResetViewState();
         tank = Category("e3tank", "Czołg", 1, 3);
         tank->PropList.SetProp("hp", "100");
         tank->PropList.SetProp("team", "1");
@@ -39,8 +39,6 @@ protected:
         house = Category("e3house", "Dom", 2, 5);
         NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
         NoImagePicture->fill(qRgb(1, 2, 3));
-        Objects = std::make_unique<TObjectList>();
-        ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
         Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
         Relief->fill(qRgb(20, 140, 60));
         if (!LoadingFrm) LoadingFrm = new TLoadingFrm;
@@ -68,13 +66,7 @@ protected:
         return CatsList->Add(std::move(c));
     }
     TCObject* Place(TCCat* cat, float x, float y, float dir = 0) {
-        auto o = std::make_unique<TCObject>();
-        o->Cat = cat;
-        o->Pos = {x, y};
-        o->Dir = dir;
-        o->Props = std::make_unique<TPropsList>();
-        Objects->push_back(std::move(o));
-        return Objects->back().get();
+        return editortest::PlaceObject(cat, x, y, dir);
     }
     std::string Panel(int i) const { return frm->InfoBar->PanelText(i); }
     std::string Text(QLineEdit* e) const { return e->text().toStdString(); }

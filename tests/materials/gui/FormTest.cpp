@@ -13,18 +13,11 @@
 #include "materials/forms/Unit1.h"
 #include "platform/Exceptions.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/FormChecks.h"
 
 using sarnoth::TForm1;
 
 namespace {
-
-std::vector<QString> TabChain(QWidget* window) {
-    std::vector<QString> names;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            names.push_back(w->objectName());
-    return names;
-}
 
 // Runs each case in an empty working folder, where the program looks for values.ini.
 class MaterialsForm : public ::testing::Test {
@@ -55,19 +48,13 @@ protected:
 
 TEST_F(MaterialsForm, DesignTextsPlacesAndMemo) {
     EXPECT_EQ(form.windowTitle(), "Talmerin dla Vorbane");
-    struct Edit { const char* name; const char* text; QRect rect; };
-    const Edit edits[] = {
+    formchecks::ExpectEdits(form, {
         {"FileNameEdt", "%user%\\...", {40, 16, 137, 21}}, {"Id1Edt", "1", {64, 48, 49, 21}},
         {"Id2Edt", "2", {136, 48, 49, 21}},   {"Hard1Edt", "0.5", {64, 120, 49, 21}},
         {"Hard2Edt", "0.3", {136, 120, 49, 21}}, {"Real1Edt", "1", {64, 80, 49, 21}},
         {"Real2Edt", "2", {136, 80, 49, 21}},   {"Hard3Edt", "0.4", {96, 152, 49, 21}},
-    };
-    for (const Edit& e : edits) {
-        auto* edit = form.findChild<QLineEdit*>(e.name);
-        ASSERT_NE(edit, nullptr) << e.name;
-        EXPECT_EQ(edit->text(), e.text) << e.name;
-        EXPECT_EQ(edit->geometry(), e.rect) << e.name;
-    }
+    });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(form.FileNameEdt->text().size(), 10);
     auto* b1 = form.findChild<QPushButton*>("Button1");
     auto* b2 = form.findChild<QPushButton*>("Button2");
@@ -97,7 +84,7 @@ TEST_F(MaterialsForm, TabOrder) {
     const std::vector<QString> expected = {"FileNameEdt", "Id1Edt",   "Id2Edt",  "Hard1Edt",
                                            "Hard2Edt",    "Real1Edt", "Real2Edt", "Button1",
                                            "CodeMemo",    "Hard3Edt", "Button2"};
-    EXPECT_EQ(TabChain(&form), expected);
+    EXPECT_EQ(formchecks::TabChain(&form), expected);
 }
 
 TEST_F(MaterialsForm, TwoClicksLeaveSixteenSelectedLines) {

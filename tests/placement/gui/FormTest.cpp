@@ -7,6 +7,7 @@
 #include <QTest>
 #include "placement/forms/Unit1.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/FormChecks.h"
 
 using zetmor::TForm1;
 
@@ -14,15 +15,6 @@ namespace {
 
 QStringList MemoLines(const TForm1& form) {
     return form.CodeMemo->toPlainText().split('\n');
-}
-
-// Widgets that Tab visits, in order, starting after the window itself.
-std::vector<QString> TabChain(QWidget* window) {
-    std::vector<QString> names;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            names.push_back(w->objectName());
-    return names;
 }
 
 class PlacementForm : public ::testing::Test {
@@ -41,19 +33,13 @@ protected:
 TEST_F(PlacementForm, DesignTextsAndPlaces) {
     EXPECT_EQ(form.objectName(), "Form1");
     EXPECT_EQ(form.windowTitle(), "Scattermun dla Vorbane");
-    struct Edit { const char* name; const char* text; QRect rect; };
-    const Edit edits[] = {
+    formchecks::ExpectEdits(form, {
         {"CatEdt", "TitaniumOre", {64, 16, 121, 21}}, {"XFromEdt", "-350", {40, 56, 57, 21}},
         {"XToEdt", "350", {128, 56, 57, 21}},         {"YFromEdt", "-350", {40, 88, 57, 21}},
         {"YToEdt", "350", {128, 88, 57, 21}},         {"CountEdt", "20", {48, 120, 81, 21}},
         {"ParamEdt", "ParamEdt", {128, 240, 345, 21}},
-    };
-    for (const Edit& e : edits) {
-        auto* edit = form.findChild<QLineEdit*>(e.name);
-        ASSERT_NE(edit, nullptr) << e.name;
-        EXPECT_EQ(edit->text(), e.text) << e.name;
-        EXPECT_EQ(edit->geometry(), e.rect) << e.name;
-    }
+    });
+    if (HasFatalFailure()) return;
     struct Label { const char* name; const char* text; QPoint at; };
     const Label labels[] = {{"Label1", "Kategoria:", {8, 16}}, {"Label2", "X Od:", {8, 56}},
                             {"Label3", "do:", {104, 56}},      {"Label4", "Y Od:", {8, 88}},
@@ -84,7 +70,7 @@ TEST_F(PlacementForm, DesignTextsAndPlaces) {
 TEST_F(PlacementForm, TabOrder) {
     const std::vector<QString> expected = {"CatEdt", "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
                                            "Button1", "CountEdt", "CodeMemo", "ParamEdt"};
-    EXPECT_EQ(TabChain(&form), expected);
+    EXPECT_EQ(formchecks::TabChain(&form), expected);
 }
 
 TEST_F(PlacementForm, PressWritesHeaderAndObjectsFromTheSeed) {

@@ -47,12 +47,15 @@ struct Recorder {
 } // namespace
 
 TEST(Tiling, TopLeftSquareOfALargeGroundFillsAllCells) {
-    const QImage ground = Pattern(600, 400);
-    QImage sheet = fesk::NewPicture(512, 512, QImage::Format_BGR888);
-    fesk::CopyTiles(ground, sheet, 128);
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            ASSERT_EQ(sheet.pixel(x, y), ground.pixel(x % 128, y % 128)) << x << "," << y;
+    // A 24-bit ground is read in place, others through a converted copy of the square.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_BGR888}) {
+        const QImage ground = Pattern(600, 400, format);
+        QImage sheet = fesk::NewPicture(512, 512, QImage::Format_BGR888);
+        fesk::CopyTiles(ground, sheet, 128);
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x)
+                ASSERT_EQ(sheet.pixel(x, y), ground.pixel(x % 128, y % 128)) << x << "," << y << " " << format;
+    }
 }
 
 TEST(Tiling, SmallGroundLeavesTheRestOfEachCellWhite) {

@@ -1,0 +1,27 @@
+#pragma once
+// Window and control set-up shared by the small tools' forms: positions and sizes as
+// designed for a classic window frame, the designed 8 pt UI face.
+#include <initializer_list>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vcl {
+
+// Names and captions the form, places it and sizes its client area from the designed
+// outer size (4 px borders, a 19 px caption), and gives it the default UI face at 8 pt.
+void SetUpForm(QWidget* form, const char* name, const char* caption, int left, int top,
+               int outerWidth, int outerHeight);
+
+// A label sized to its text at (left, top).
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top);
+
+// A one-line edit; 21 px is the designed height of an edit at 8 pt.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int left, int top,
+                    int width, int height = 21);
+
+// Tab moves through the widgets in this order.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+} // namespace vcl

@@ -1,0 +1,29 @@
+#pragma once
+// The editor state the view tests start from, and objects placed by hand.
+#include <memory>
+#include "editor/CTypes.h"
+#include "editor/EditorState.h"
+
+namespace editortest {
+
+// Fresh shared state (the categories list made once per program), an empty object list
+// and the 800 by 800 view around the origin.
+inline void ResetViewState() {
+    ResetEditorState();
+    if (!CatsList) InitCTypes();
+    Objects = std::make_unique<TObjectList>();
+    ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
+}
+
+// An object of category cat without properties, appended to the object list.
+inline TCObject* PlaceObject(TCCat* cat, float x, float y, float dir = 0) {
+    auto o = std::make_unique<TCObject>();
+    o->Cat = cat;
+    o->Pos = {x, y};
+    o->Dir = dir;
+    o->Props = std::make_unique<TPropsList>();
+    Objects->push_back(std::move(o));
+    return Objects->back().get();
+}
+
+} // namespace editortest
