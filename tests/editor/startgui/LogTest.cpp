@@ -105,7 +105,7 @@ TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
 // the latest message once the next frame is drawn.
 TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
     LogMsg("krótko", false);
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         auto* c = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
         return c && c->ShownText() == "krótko";
     }, 2000);
@@ -120,7 +120,7 @@ TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
         LogMsg(i % 2 ? "krótko" : longText.toStdString(), false);
     LogMsg("ostatni", false);
     // The next frame is due within milliseconds; allow a loaded machine its time.
-    QTest::qWaitFor([&] { return caption->ShownText() == "ostatni"; }, 2000);
+    (void)QTest::qWaitFor([&] { return caption->ShownText() == "ostatni"; }, 2000);
     EXPECT_EQ(caption->ShownText().toStdString(), "ostatni");
     EXPECT_EQ(LoadingFrm->ProgressLbl->geometry(), label);
     EXPECT_EQ(LoadingFrm->LogRich->geometry(), log);
