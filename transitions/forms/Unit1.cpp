@@ -1,9 +1,9 @@
 #include "transitions/forms/Unit1.h"
+#include "platform/gui/Application.h"
 #include <QCloseEvent>
 #include <QTimer>
 #include "platform/Convert.h"
 #include "platform/Picture.h"
-#include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
 #include "transitions/core/Sheet.h"
 #include "transitions/core/Tiling.h"
@@ -58,11 +58,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         d->FilterIndex = 1;
         d->MustExist = false;  // a typed name that does not exist fails at loading
     }
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    // Errors stop inside the slot: unwinding through Qt's frames would leak the click.
+    connect(Button1, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button4Click(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button5Click(); }); });
 }
 
 void TForm1::LoadInto(TImage* image, const vcl::TFileDialogSpec& dialog) {

@@ -1,4 +1,5 @@
 #include "transitions/forms/Unit2.h"
+#include "platform/gui/Application.h"
 #include <QVBoxLayout>
 #include "platform/Picture.h"
 
@@ -24,7 +25,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     DestImg->PictureChanged();
     ScrollBox1->setWidget(DestImg);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(DestImg, &TImage::DblClick, this, &TForm2::DestImgDblClick);
+    connect(DestImg, &TImage::DblClick, this, [this] { vcl::Guarded([this] { DestImgDblClick(); }); });
 
     ImgSave.Title = "Zapisz wyjscie...";
     ImgSave.Filter = "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*";
