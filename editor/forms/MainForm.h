@@ -136,10 +136,10 @@ public:
     TStatusBar* InfoBar = nullptr;
 
     // Dialogs (shown through vcl::Dialogs())
-    vcl::TFileDialogSpec FileOpen;
-    vcl::TFileDialogSpec FileSave;
-    vcl::TFileDialogSpec ReliefOpen;
-    vcl::TFileDialogSpec SceneFileOpen;
+    vcl::TFileDialogOptions FileOpen;
+    vcl::TFileDialogOptions FileSave;
+    vcl::TFileDialogOptions ReliefOpen;
+    vcl::TFileDialogOptions SceneFileOpen;
 
     // Frame (MainForm_Frame.cpp)
     void FormClose(QObject* Sender, TCloseAction& Action);

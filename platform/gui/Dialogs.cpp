@@ -12,34 +12,34 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* ParentOr(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
-bool RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName,
+bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::string& fileName,
                    QFileDialog::AcceptMode mode) {
-    QFileDialog dlg(ParentOr(parent), Q(spec.Title), Q(spec.InitialDir));
+    QFileDialog dlg(ParentOr(parent), Q(options.Title), Q(options.InitialDir));
     dlg.setAcceptMode(mode);
     const bool open = mode == QFileDialog::AcceptOpen;
     // An open dialog for a name that need not exist still reads "Open".
-    dlg.setFileMode(open && spec.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!open) dlg.setOption(QFileDialog::DontConfirmOverwrite, !spec.ConfirmOverwrite);
-    QString filter = Q(QtFilterFromVcl(spec.Filter));
+    dlg.setFileMode(open && options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!open) dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.ConfirmOverwrite);
+    QString filter = Q(QtFilterFromVcl(options.Filter));
     if (!filter.isEmpty()) {
         QStringList filters = filter.split(QStringLiteral(";;"));
         dlg.setNameFilters(filters);
-        if (spec.FilterIndex >= 1 && spec.FilterIndex <= filters.size())
-            dlg.selectNameFilter(filters[spec.FilterIndex - 1]);
+        if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size())
+            dlg.selectNameFilter(filters[options.FilterIndex - 1]);
     }
-    if (!spec.FileName.empty()) dlg.selectFile(Q(spec.FileName));
+    if (!options.FileName.empty()) dlg.selectFile(Q(options.FileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-    fileName = ApplyDefaultExt(dlg.selectedFiles().first().toStdString(), spec.DefaultExt);
+    fileName = ApplyDefaultExt(dlg.selectedFiles().first().toStdString(), options.DefaultExt);
     return true;
 }
 
 class QtDialogs : public IDialogs {
 public:
-    bool OpenFile(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName) override {
-        return RunFileDialog(parent, spec, fileName, QFileDialog::AcceptOpen);
+    bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+        return RunFileDialog(parent, options, fileName, QFileDialog::AcceptOpen);
     }
-    bool SaveFile(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName) override {
-        return RunFileDialog(parent, spec, fileName, QFileDialog::AcceptSave);
+    bool SaveFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+        return RunFileDialog(parent, options, fileName, QFileDialog::AcceptSave);
     }
 
     TMsgResult MessageBox(QWidget* parent, const std::string& text, const std::string& caption,

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace vcl {
 
-struct TFileDialogSpec {
+struct TFileDialogOptions {
     std::string Filter;      // class-library form: "Text|*.txt|All|*.*"
     int FilterIndex = 1;     // 1-based
     std::string DefaultExt;  // without the dot; added when the chosen name has none
@@ -28,8 +28,8 @@ class IDialogs {
 public:
     virtual ~IDialogs() = default;
     // True when confirmed; fileName then holds the chosen full name.
-    virtual bool OpenFile(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName) = 0;
-    virtual bool SaveFile(QWidget* parent, const TFileDialogSpec& spec, std::string& fileName) = 0;
+    virtual bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) = 0;
+    virtual bool SaveFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) = 0;
     virtual TMsgResult MessageBox(QWidget* parent, const std::string& text,
                                   const std::string& caption, TMsgButtons buttons,
                                   TMsgIcon icon) = 0;
@@ -50,14 +50,14 @@ std::string ApplyDefaultExt(const std::string& fileName, const std::string& ext)
 // Test double: records every call and answers from queued replies. An unexpected call
 // (nothing queued) fails safe, and is recorded: false for files and queries; for a
 // message box Ok when it has only OK, else Cancel, or No when it has Yes/No only.
-// A file answer gets the spec's default extension, as from the real dialog.
+// A file answer gets the options's default extension, as from the real dialog.
 class ScriptedDialogs : public IDialogs {
 public:
     struct Call {
         std::string Kind;     // "open", "save", "message", "query"
         std::string Text;     // message text or query prompt
         std::string Caption;  // message caption or query caption
-        TFileDialogSpec Spec;
+        TFileDialogOptions Options;
         TMsgButtons Buttons = TMsgButtons::Ok;
         TMsgIcon Icon = TMsgIcon::None;
         std::string Value;    // query start value
@@ -71,8 +71,8 @@ public:
     ScriptedDialogs();                 // installs itself
     ~ScriptedDialogs() override;       // restores the dialogs in use before it
 
-    bool OpenFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) override;
-    bool SaveFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) override;
+    bool OpenFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
+    bool SaveFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
     TMsgResult MessageBox(QWidget*, const std::string& text, const std::string& caption,
                           TMsgButtons buttons, TMsgIcon icon) override;
     bool InputQuery(QWidget*, const std::string& caption, const std::string& prompt,
@@ -82,7 +82,7 @@ public:
 
 private:
     IDialogs* previous_ = nullptr;
-    bool AnswerFile(const char* kind, const TFileDialogSpec& spec, std::string& fileName);
+    bool AnswerFile(const char* kind, const TFileDialogOptions& options, std::string& fileName);
 };
 
 } // namespace vcl

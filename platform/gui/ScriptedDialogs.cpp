@@ -7,27 +7,27 @@ ScriptedDialogs::ScriptedDialogs() : previous_(&Dialogs()) { SetDialogs(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { SetDialogs(previous_); }
 
-bool ScriptedDialogs::AnswerFile(const char* kind, const TFileDialogSpec& spec,
+bool ScriptedDialogs::AnswerFile(const char* kind, const TFileDialogOptions& options,
                                  std::string& fileName) {
     Call call;
     call.Kind = kind;
-    call.Caption = spec.Title;
-    call.Spec = spec;
+    call.Caption = options.Title;
+    call.Options = options;
     Calls.push_back(call);
     if (OnCall) OnCall(call);
     if (FileAnswers.empty()) return false;
     auto [confirmed, name] = FileAnswers.front();
     FileAnswers.pop_front();
-    if (confirmed) fileName = ApplyDefaultExt(name, spec.DefaultExt);
+    if (confirmed) fileName = ApplyDefaultExt(name, options.DefaultExt);
     return confirmed;
 }
 
-bool ScriptedDialogs::OpenFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) {
-    return AnswerFile("open", spec, fileName);
+bool ScriptedDialogs::OpenFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) {
+    return AnswerFile("open", options, fileName);
 }
 
-bool ScriptedDialogs::SaveFile(QWidget*, const TFileDialogSpec& spec, std::string& fileName) {
-    return AnswerFile("save", spec, fileName);
+bool ScriptedDialogs::SaveFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) {
+    return AnswerFile("save", options, fileName);
 }
 
 TMsgResult ScriptedDialogs::MessageBox(QWidget*, const std::string& text,

@@ -53,7 +53,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Button5 = Button(this, "Button5", "Pokaz wyjscie", 208, 376, 177, 25);
     vcl::SetTabOrder({Button1, Button2, Button3, Button4, Button5, SourceSize});
 
-    for (vcl::TFileDialogSpec* d : {&Image1Open, &Image2Open, &EffectOpen}) {
+    for (vcl::TFileDialogOptions* d : {&Image1Open, &Image2Open, &EffectOpen}) {
         d->Filter = kPictureFilter;
         d->FilterIndex = 1;
         d->MustExist = false;  // a typed name that does not exist fails at loading
@@ -66,7 +66,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(Button5, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button5Click(); }); });
 }
 
-void TForm1::LoadInto(TImage* image, const vcl::TFileDialogSpec& dialog) {
+void TForm1::LoadInto(TImage* image, const vcl::TFileDialogOptions& dialog) {
     if (running_) return;
     std::string fileName;
     if (!vcl::Dialogs().OpenFile(this, dialog, fileName)) return;

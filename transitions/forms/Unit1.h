@@ -30,7 +30,7 @@ public:
     QLineEdit* SourceSize;
     QPushButton* Button4;
     QPushButton* Button5;
-    vcl::TFileDialogSpec Image1Open, Image2Open, EffectOpen;
+    vcl::TFileDialogOptions Image1Open, Image2Open, EffectOpen;
 
     bool Running() const { return running_; }
 
@@ -46,7 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void LoadInto(TImage* image, const vcl::TFileDialogSpec& dialog);
+    void LoadInto(TImage* image, const vcl::TFileDialogOptions& dialog);
     void ShowOutput();
 
     bool running_ = false;

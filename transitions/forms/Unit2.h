@@ -12,7 +12,7 @@ public:
 
     QScrollArea* ScrollBox1;
     TImage* DestImg;
-    vcl::TFileDialogSpec ImgSave;
+    vcl::TFileDialogOptions ImgSave;
     bool RunInProgress = false;  // set by the main window; no save meanwhile
 
 public slots:

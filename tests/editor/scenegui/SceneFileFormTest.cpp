@@ -93,7 +93,7 @@ TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
 
     ASSERT_EQ(dialogs.Calls.size(), 1u);
     EXPECT_EQ(dialogs.Calls[0].Kind, "open");
-    EXPECT_EQ(dialogs.Calls[0].Spec.Filter,
+    EXPECT_EQ(dialogs.Calls[0].Options.Filter,
               "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|scene??.txt|"
               "Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt");
     EXPECT_EQ(Objects->size(), 3u);
@@ -136,7 +136,7 @@ TEST_F(SceneFileForm, SaveResetsTheFolderAlsoOnCancel) {
     Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
     MainFrm->SaveFileBtn->click();
     EXPECT_EQ(dialogs.Count("save"), 1u);
-    EXPECT_EQ(dialogs.Calls[0].Spec.Filter,
+    EXPECT_EQ(dialogs.Calls[0].Options.Filter,
               "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*");
     EXPECT_EQ(Cwd(), HostDir());
 
@@ -154,7 +154,7 @@ TEST_F(SceneFileForm, OpenAppendsAndReplacesTheRelief) {
     Selected = (*Objects)[0].get();
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->OpenFileBtn->click();
-    EXPECT_EQ(dialogs.Calls.at(0).Spec.Filter,
+    EXPECT_EQ(dialogs.Calls.at(0).Options.Filter,
               "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
               "Wszystkie pliki (*.*)|*.*");
     EXPECT_EQ(Objects->size(), 5u);
@@ -205,9 +205,9 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
         ASSERT_EQ(dialogs.Calls.size(), 1u) << c.filter;
         const auto& call = dialogs.Calls[0];
         EXPECT_EQ(call.Kind, c.kind) << c.filter;
-        EXPECT_EQ(call.Spec.Filter.rfind(c.filter, 0), 0u) << c.filter;
-        EXPECT_EQ(call.Spec.MustExist, c.mustExist) << c.filter;
-        EXPECT_EQ(call.Spec.ConfirmOverwrite, c.confirmOverwrite) << c.filter;
+        EXPECT_EQ(call.Options.Filter.rfind(c.filter, 0), 0u) << c.filter;
+        EXPECT_EQ(call.Options.MustExist, c.mustExist) << c.filter;
+        EXPECT_EQ(call.Options.ConfirmOverwrite, c.confirmOverwrite) << c.filter;
     }
 }
 

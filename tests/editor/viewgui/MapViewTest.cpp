@@ -66,7 +66,7 @@ TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
     dialogs.FileAnswers.push_back({false, ""});
     QDir::setCurrent(tmp.path());
     frm->Zaadujrelief1Click(nullptr);
-    EXPECT_EQ(dialogs.Calls.back().Spec.Filter, "Pliki rzeźby terenu (bmp)|*.bmp");
+    EXPECT_EQ(dialogs.Calls.back().Options.Filter, "Pliki rzeźby terenu (bmp)|*.bmp");
     EXPECT_NE(QDir::currentPath(), tmp.path());
     EXPECT_EQ(ReliefPath, "");
     EXPECT_EQ(Relief->size(), QSize(161, 161));

@@ -90,21 +90,21 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
         dlg->selectFile(QString::fromStdString((dir / "sheet").string()));
         static_cast<QDialog*>(dlg)->accept();
     });
-    vcl::TFileDialogSpec spec;
-    spec.Filter = "Bitmap|*.bmp|Targa|*.tga";
-    spec.FilterIndex = 2;
-    spec.DefaultExt = "bmp";
-    spec.Title = "Zapisz";
-    spec.InitialDir = dir.string();
+    vcl::TFileDialogOptions options;
+    options.Filter = "Bitmap|*.bmp|Targa|*.tga";
+    options.FilterIndex = 2;
+    options.DefaultExt = "bmp";
+    options.Title = "Zapisz";
+    options.InitialDir = dir.string();
     std::string name;
-    ASSERT_TRUE(vcl::Dialogs().SaveFile(nullptr, spec, name));
+    ASSERT_TRUE(vcl::Dialogs().SaveFile(nullptr, options, name));
     EXPECT_EQ(name, (dir / "sheet.bmp").string());
     EXPECT_EQ(title, "Zapisz");
     EXPECT_EQ(shownDir.toStdString(), std::filesystem::canonical(dir).string());
     EXPECT_EQ(filter, "Targa (*.tga)");
 }
 
-// What a name that does not exist gets: an open dialog refuses it unless the spec lets
+// What a name that does not exist gets: an open dialog refuses it unless the options lets
 // it through (it still is an open dialog); a save dialog asks before replacing a file
 // unless told not to.
 TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
@@ -133,15 +133,15 @@ TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
             dontConfirm = dlg->testOption(QFileDialog::DontConfirmOverwrite);
             static_cast<QDialog*>(dlg)->reject();
         });
-        vcl::TFileDialogSpec spec;
-        spec.InitialDir = dir.string();
-        spec.MustExist = c.mustExist;
-        spec.ConfirmOverwrite = c.confirmOverwrite;
+        vcl::TFileDialogOptions options;
+        options.InitialDir = dir.string();
+        options.MustExist = c.mustExist;
+        options.ConfirmOverwrite = c.confirmOverwrite;
         std::string name;
         if (c.save)
-            EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, spec, name));
+            EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, options, name));
         else
-            EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, spec, name));
+            EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, options, name));
         const int i = int(&c - cases);
         EXPECT_EQ(mode, c.mode) << i;
         EXPECT_EQ(accept, c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen) << i;
@@ -155,10 +155,10 @@ TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
         dlg->selectFile(QString::fromStdString(missing.string()));
         static_cast<QDialog*>(dlg)->accept();
     });
-    vcl::TFileDialogSpec spec;
-    spec.MustExist = false;
+    vcl::TFileDialogOptions options;
+    options.MustExist = false;
     std::string name;
-    ASSERT_TRUE(vcl::Dialogs().OpenFile(nullptr, spec, name));
+    ASSERT_TRUE(vcl::Dialogs().OpenFile(nullptr, options, name));
     EXPECT_EQ(name, missing.string());
 }
 

@@ -26,17 +26,17 @@ TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {
     std::vector<std::string> seen;
     d.OnCall = [&](const vcl::ScriptedDialogs::Call& c) { seen.push_back(c.Kind); };
 
-    vcl::TFileDialogSpec spec;
-    spec.Filter = "Map|*.vnx";
-    spec.DefaultExt = "vnx";
-    spec.Title = "Open map";
+    vcl::TFileDialogOptions options;
+    options.Filter = "Map|*.vnx";
+    options.DefaultExt = "vnx";
+    options.Title = "Open map";
     std::string name = "unchanged";
-    EXPECT_TRUE(vcl::Dialogs().OpenFile(nullptr, spec, name));
+    EXPECT_TRUE(vcl::Dialogs().OpenFile(nullptr, options, name));
     EXPECT_EQ(name, "/tmp/a.vnx");
     name = "unchanged";
-    EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, spec, name));
+    EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, options, name));
     EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(vcl::Dialogs().SaveFile(nullptr, spec, name));
+    EXPECT_TRUE(vcl::Dialogs().SaveFile(nullptr, options, name));
     EXPECT_EQ(name, "/tmp/b.bmp");
 
     EXPECT_EQ(vcl::Dialogs().MessageBox(nullptr, "Sure?", "Q", vcl::TMsgButtons::YesNo,
@@ -48,7 +48,7 @@ TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {
 
     ASSERT_EQ(d.Calls.size(), 5u);
     EXPECT_EQ(seen, (std::vector<std::string>{"open", "save", "save", "message", "query"}));
-    EXPECT_EQ(d.Calls[0].Spec.Filter, "Map|*.vnx");
+    EXPECT_EQ(d.Calls[0].Options.Filter, "Map|*.vnx");
     EXPECT_EQ(d.Calls[0].Caption, "Open map");
     EXPECT_EQ(d.Calls[3].Text, "Sure?");
     EXPECT_EQ(d.Calls[3].Caption, "Q");

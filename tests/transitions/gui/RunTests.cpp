@@ -122,7 +122,7 @@ TEST_F(FeskRun, SavedFilesExactBytes) {
     for (const auto& c : cases) {
         dialogs.FileAnswers.push_back({true, Path(c.answer)});
         form2->DestImgDblClick();
-        EXPECT_EQ(dialogs.Calls.back().Spec.Title, "Zapisz wyjscie...");
+        EXPECT_EQ(dialogs.Calls.back().Options.Title, "Zapisz wyjscie...");
         std::ifstream in(Path(c.written), std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.answer;
     }

@@ -85,7 +85,7 @@ TEST_F(FeskForms, LoadingKeepsThePreviousPictureOnFailure) {
     picture.fill(Qt::red);
     Load(form1->Button1, picture, "g.png");
     ASSERT_EQ(form1->Source1->Picture.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(dialogs.Calls.back().Spec.Filter, form1->Image1Open.Filter);
+    EXPECT_EQ(dialogs.Calls.back().Options.Filter, form1->Image1Open.Filter);
 
     const struct { std::string name; std::string message; } failures[] = {
         {Path("x.xyz"), "Unknown picture file extension (.xyz)"},
