@@ -1,16 +1,5 @@
-option(VORBANE_PCH "Precompile the headers the test programs share" ON)
-
-# What every test program shares, made once per build tree: the Qt main, the sanitizer
-# defaults (sanitizer build) and the carriers of the precompiled headers. A carrier is
-# compiled with the same settings as the programs that reuse its header, but without
-# Qt6::Test: that defines a macro per folder, and the compiler refuses a precompiled
-# header made under another value (it then silently parses the headers again).
-function(_vorbane_test_settings target)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${target} PRIVATE
-    VORBANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBANE_OUT_DIR="${VORBANE_OUT}")
-endfunction()
-
+# What every test program shares, made once per build tree: the Qt main and, in the
+# sanitizer build, the sanitizers' default options.
 function(_vorbane_test_support)
   if(TARGET vorbane_qt_test_main)
     return()
@@ -22,20 +11,6 @@ function(_vorbane_test_support)
                 ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
     target_compile_definitions(vorbane_sanitizer_defaults PRIVATE
       VORBANE_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/lsan.supp")
-  endif()
-  if(VORBANE_PCH)
-    add_library(vorbane_pch_core OBJECT ${PROJECT_SOURCE_DIR}/tests/support/PchHost.cpp)
-    target_link_libraries(vorbane_pch_core PRIVATE platform_core GTest::gtest GTest::gmock)
-    add_library(vorbane_pch_gui OBJECT ${PROJECT_SOURCE_DIR}/tests/support/PchHost.cpp)
-    target_link_libraries(vorbane_pch_gui PRIVATE platform_gui GTest::gtest GTest::gmock)
-    foreach(kind core gui)
-      _vorbane_test_settings(vorbane_pch_${kind})
-      set_target_properties(vorbane_pch_${kind} PROPERTIES AUTOMOC OFF)
-    endforeach()
-    target_precompile_headers(vorbane_pch_core PRIVATE
-      ${PROJECT_SOURCE_DIR}/tests/support/TestPchCore.h)
-    target_precompile_headers(vorbane_pch_gui PRIVATE
-      ${PROJECT_SOURCE_DIR}/tests/support/TestPchGui.h)
   endif()
 endfunction()
 
@@ -53,20 +28,19 @@ function(vorbane_test)
   if(T_QT_MAIN)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorbane_qt_test_main platform_gui Qt6::Test
                           GTest::gtest GTest::gmock)
-    set(_pch vorbane_pch_gui)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-    set(_pch vorbane_pch_core)
-  endif()
-  if(VORBANE_PCH)
-    target_precompile_headers(${T_NAME} REUSE_FROM ${_pch})
   endif()
   if(VORBANE_SANITIZE)
     target_link_libraries(${T_NAME} PRIVATE vorbane_sanitizer_defaults)
   endif()
-  _vorbane_test_settings(${T_NAME})
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${T_NAME} PRIVATE
+    VORBANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBANE_OUT_DIR="${VORBANE_OUT}")
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${T_NAME}
+  # NO_PRETTY_VALUES: a parameter's printed bytes in every name would widen CTest's
+  # name column for the whole run.
+  gtest_discover_tests(${T_NAME} NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

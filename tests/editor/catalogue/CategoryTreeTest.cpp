@@ -4,11 +4,11 @@ namespace {
 
 using CategoryTree = CatalogueTest;
 
-const char* const kCats =
+const char* const kTreeCats =
     "<a title=\"Ąa\" radius=\"1\"/><b title=\"Bb\" radius=\"1\"/><c title=\"Cc\" radius=\"1\"/>";
 
 TEST_F(CategoryTree, DepthFirstInDocumentOrderLeavesCarryTheirCategory) {
-    ASSERT_EQ(Load(Catalogue("", kCats,
+    ASSERT_EQ(Load(Catalogue("", kTreeCats,
         "<Item name=\"c\"/>"
         "<Node title=\"Jeden\"><Item name=\"b\"><Item name=\"a\"/></Item>"
         "<Node title=\"Dwa\"><Item name=\"a\"/></Node><Other name=\"a\"/><Item name=\"c\"/></Node>"
@@ -24,7 +24,7 @@ TEST_F(CategoryTree, DepthFirstInDocumentOrderLeavesCarryTheirCategory) {
 }
 
 TEST_F(CategoryTree, AnItemWithoutCategoryIsReportedAndTheTreeGoesOn) {
-    ASSERT_EQ(Load(Catalogue("", kCats,
+    ASSERT_EQ(Load(Catalogue("", kTreeCats,
         "<Node title=\"N\"><Item name=\"zz\"/><Item name=\"A\"/><Item/><Item name=\"a\"/></Node>"
         "<Item name=\"b\"/>")), "");
     EXPECT_EQ(host.Outline(), (std::vector<std::string>{"N", "  Ąa [a]", "Bb [b]"}));

@@ -64,15 +64,7 @@ public:
     }
     std::string LogText() const { return LoadingFrm->LogRich->toPlainText().toStdString(); }
 
-    // The boxes shown so far whose text holds `part`.
-    size_t Boxes(const std::string& part) const {
-        size_t n = 0;
-        for (const auto& c : dialogs.Calls)
-            n += c.Kind == "message" && c.Text.find(part) != std::string::npos;
-        return n;
-    }
-
-    // Objects with the given positions, each of category cat (may be null) and a property.
+    // Objects at (i, -i), each of category cat (may be null) with one property.
     void PlaceObjects(int count, TCCat* cat) {
         for (int i = 0; i < count; ++i) {
             auto obj = std::make_unique<TCObject>();

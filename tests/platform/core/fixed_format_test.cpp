@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "platform/Convert.h"
+#include "SeparatorText.h"
 
 namespace {
 
-std::string WithSep(std::string s, char sep) {
-    for (auto& c : s)
-        if (c == '.') c = sep;
-    return s;
-}
+using test::WithSep;
 
 struct Fixed { float value; const char* text; };
 

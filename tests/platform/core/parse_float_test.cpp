@@ -3,6 +3,7 @@
 #include <string>
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
+#include "SeparatorText.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ const char* const kBad[] = {
     "1e5.5", "e5", "1,5.5", "inf", "nan", "1e400", "-1e99999", "1.5x", "١",
 };
 
-std::string WithSep(std::string s, char sep) {
-    for (auto& c : s)
-        if (c == '.') c = sep;
-    return s;
-}
+using test::WithSep;
 
 class ParseFloat : public testing::TestWithParam<char> {};
 
