@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include "platform/Picture.h"
 #include "platform/PictureCodecs.h"
-#include "transitions/core/PictureBuffers.h"
 #include "transitions/core/Sheet.h"
 
 namespace {
@@ -21,7 +20,7 @@ double Mb(double bytes) { return bytes / (1 << 20); }
 // pictures (three at 24 bits, the mask at 8), and the process's peak growth.
 void BM_RunMemory(benchmark::State& state) {
     const int side = int(state.range(0)), n = 4 * side;
-    fesk::ReleaseSpareBuffers();
+    vcl::picture::ReleaseSparePictureMemory();
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const double budget = Mb(3.0 * 3 * n * n + double(n) * n);
@@ -31,11 +30,11 @@ void BM_RunMemory(benchmark::State& state) {
         QImage mask(n, n, QImage::Format_Grayscale8);
         mask.fill(100);
         QImage out;
-        const size_t base = fesk::PictureBytesInUse();
+        const size_t base = vcl::picture::PictureMemoryMapped();
         vcl::picture::ResetPictureMemoryPeak();
         fesk::RunSheet(side, g1, g2, mask, out);
-        peakMb = Mb(double(fesk::PictureBytesPeak() - base)) + Mb(double(mask.sizeInBytes()));
-        fesk::ReleaseSpareBuffers();
+        peakMb = Mb(double(vcl::picture::PictureMemoryPeak() - base)) + Mb(double(mask.sizeInBytes()));
+        vcl::picture::ReleaseSparePictureMemory();
     }
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
@@ -59,11 +58,11 @@ void BM_FilesRunMemory(benchmark::State& state) {
         mask.fill(qRgb(100, 100, 100));
         vcl::SavePicture(mask, d + "/M.bmp");
     }
-    fesk::ReleaseSpareBuffers();
+    vcl::picture::ReleaseSparePictureMemory();
     const double budget = Mb(4.0 * 3 * n * n + 2.0 * 3 * side * side);
     double peakMb = 0;
     for (auto _ : state) {
-        const size_t base = fesk::PictureBytesInUse();
+        const size_t base = vcl::picture::PictureMemoryMapped();
         vcl::picture::ResetPictureMemoryPeak();
         {
             const QImage a = vcl::LoadPicture(d + "/A.bmp"), b = vcl::LoadPicture(d + "/B.bmp");
@@ -71,8 +70,8 @@ void BM_FilesRunMemory(benchmark::State& state) {
             fesk::RunSheet(side, a, b, mask, out);
             vcl::SavePicture(out, d + "/out.bmp");
         }
-        peakMb = Mb(double(fesk::PictureBytesPeak() - base));
-        fesk::ReleaseSpareBuffers();
+        peakMb = Mb(double(vcl::picture::PictureMemoryPeak() - base));
+        vcl::picture::ReleaseSparePictureMemory();
     }
     state.counters["pictures_MB"] = peakMb;
     state.counters["budget_MB"] = budget;

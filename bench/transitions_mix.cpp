@@ -1,10 +1,9 @@
 // Fesk: the mix core and the whole run (no window) against streaming the same bytes.
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <immintrin.h>
+#include "platform/PictureCodecs.h"
 #include "transitions/core/Mix.h"
-#include "transitions/core/PictureBuffers.h"
 #include "transitions/core/Sheet.h"
 
 namespace {
@@ -14,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 QImage Filled(int n, QImage::Format format, int seed) {
-    QImage image = fesk::NewPicture(n, n, format);
+    QImage image = vcl::picture::NewPicture(n, n, format);
     for (int y = 0; y < n; ++y) {
         uchar* row = image.scanLine(y);
         for (qsizetype x = 0; x < image.bytesPerLine(); ++x) row[x] = uchar(x * 31 + y * 7 + seed);
@@ -84,7 +83,7 @@ void RunVsStream(benchmark::State& state, bool cold) {
         StreamWrite(w2);
         StreamRows(w1, w2, mask, out, n);
         const auto t1 = Clock::now();
-        if (cold) fesk::ReleaseSpareBuffers();
+        if (cold) vcl::picture::ReleaseSparePictureMemory();
         const auto t2 = Clock::now();
         fesk::RunSheet(side, g1, g2, mask, out);
         const auto t3 = Clock::now();

@@ -41,7 +41,7 @@ public:
 
     const std::vector<Section>& Sections() const { return sections_; }
     const Section* FindSection(std::string_view name) const;
-    // The raw value text (after '='), or nullptr when the key is absent.
+    // The raw value text (after '='); false when the key is absent.
     bool FindValue(std::string_view section, std::string_view key, std::string_view& raw) const;
 
     // Replaces the key's value in place, or adds the key after the last key of its

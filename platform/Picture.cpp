@@ -15,6 +15,7 @@
 #include <utility>
 #include "platform/Exceptions.h"
 #include "platform/PictureCodecs.h"
+#include "platform/TextFile.h"
 
 namespace vcl {
 namespace {
@@ -64,11 +65,6 @@ std::string ReadRest(const std::string& fileName, int fd) {
         if (n == 0) return bytes;
         bytes.append(block, size_t(n));
     }
-}
-
-std::string ReadWhole(const std::string& fileName) {
-    const FileDescriptor f = OpenForReading(fileName);
-    return ReadRest(fileName, f.fd);
 }
 
 // Qt's default cap (128 MB) would refuse a mask for the largest sheets; still bounded.
@@ -160,13 +156,13 @@ void WriteTo(void* context, const char* data, size_t size) {
     if (!sink->failed && std::fwrite(data, 1, size, sink->file) != size) sink->failed = true;
 }
 
-void WriteFile(const std::string& fileName, picture::ByteSink produce, const QImage& image,
+void WriteFile(const std::string& fileName, const QImage& image,
                void (*writer)(const QImage&, picture::ByteSink, void*)) {
     FilePtr f(std::fopen(fileName.c_str(), "wb"), &std::fclose);
     if (!f) throw FileCreateError(fileName, errno);
     std::setvbuf(f.get(), nullptr, _IOFBF, 1 << 20);
     FileSink sink{f.get()};
-    writer(image, produce, &sink);
+    writer(image, &WriteTo, &sink);
     if (sink.failed || std::fclose(f.release()) != 0) throw EWriteError("Stream write error");
 }
 
@@ -180,8 +176,8 @@ QImage LoadPicture(const std::string& fileName) {
         throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
     QImage image;
     if (bmp) image = LoadBmpFile(fileName);
-    else if (ext == "tga") image = picture::DecodeTga(ReadWhole(fileName));
-    else image = DecodeWithQt(ReadWhole(fileName), qtFormat.constData());
+    else if (ext == "tga") image = picture::DecodeTga(ReadFileBytes(fileName));
+    else image = DecodeWithQt(ReadFileBytes(fileName), qtFormat.constData());
     if (image.isNull()) {
         if (bmp) throw EInvalidGraphic("Bitmap image is not valid");
         const std::string kind = ext == "tga" ? "TGA" : qtFormat.toStdString();
@@ -224,7 +220,7 @@ bool SavePicture(const QImage& image, const std::string& fileName) {
         return true;
     }
     if (ext == "tga") {
-        WriteFile(fileName, &WriteTo, image, &picture::WriteTga24);
+        WriteFile(fileName, image, &picture::WriteTga24);
         return true;
     }
     const QByteArray format = QtWriterFormat(ext);

@@ -20,6 +20,14 @@ void Put32(uint8_t* p, uint32_t v) { Put16(p, v), Put16(p + 2, v >> 16); }
 // At most this many rows go to one system call (the usual IOV_MAX).
 constexpr int kRowsPerCall = 512;
 
+// Where the pixels start: the header's offset, or straight after the info header when
+// that offset points into the headers or past the file.
+uint64_t PixelOffset(const uint8_t* p, uint64_t size) {
+    const uint64_t infoEnd = 14 + uint64_t(U32(p + 14));
+    const uint64_t offset = U32(p + 10);
+    return offset < infoEnd || offset > size ? infoEnd : offset;
+}
+
 struct PlainBmp24 {
     int32_t width = 0, height = 0;  // height < 0: rows stored top row first
     size_t rowBytes = 0, offset = 0;
@@ -30,8 +38,7 @@ bool ParsePlainBmp24(std::string_view head, uint64_t size, PlainBmp24& bmp) {
     if (U32(p + 14) < 40 || (p[28] | (p[29] << 8)) != 24 || U32(p + 30) != 0) return false;
     bmp.width = int32_t(U32(p + 18)), bmp.height = int32_t(U32(p + 22));
     bmp.rowBytes = (size_t(bmp.width) * 24 + 31) / 32 * 4;
-    bmp.offset = U32(p + 10);
-    if (bmp.offset < 14 + size_t(U32(p + 14)) || bmp.offset > size) bmp.offset = 14 + U32(p + 14);
+    bmp.offset = size_t(PixelOffset(p, size));
     return true;
 }
 
@@ -96,9 +103,7 @@ bool BmpLooksComplete(std::string_view head, uint64_t size) {
     if (compression == 1 || compression == 2) return true;  // RLE: Qt stops at the data's end
     if (compression != 0 && compression != 3 && compression != 6) return false;
     const uint64_t rowBytes = (uint64_t(width) * bits + 31) / 32 * 4;
-    uint64_t offset = U32(p + 10);
-    if (offset < 14 + infoSize || offset > size) offset = 14 + infoSize;
-    return offset + rowBytes * uint64_t(height < 0 ? -height : height) <= size;
+    return PixelOffset(p, size) + rowBytes * uint64_t(height < 0 ? -height : height) <= size;
 }
 
 QImage DecodePlainBmp24(std::string_view bytes) {

@@ -2,7 +2,6 @@
 // Readers and writers of our own behind Picture.h (Qt does the other kinds).
 #include <QImage>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 

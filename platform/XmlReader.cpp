@@ -1,13 +1,9 @@
 #include "platform/XmlReader.h"
-#include <cerrno>
-#include <fcntl.h>
 #include <limits>
 #include <pugixml.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include "platform/CodePage.h"
-#include "platform/Exceptions.h"
+#include "platform/TextFile.h"
 #include "platform/XmlDeclaration.h"
 
 namespace vcl {
@@ -39,30 +35,6 @@ size_t StartTagEnd(std::string_view text, size_t at) {
 void CopyAttributes(const pugi::xml_node& n, TXmlElement& e) {
     for (const pugi::xml_attribute& a : n.attributes())
         e.AddAttribute(cp1250::ToUtf8(a.name()), cp1250::ToUtf8(a.value()));
-}
-
-std::string ReadWholeFile(const std::string& fileName) {
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileOpenError(fileName, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw FileOpenError(fileName, errno);
-    if (S_ISDIR(st.st_mode)) throw FileOpenError(fileName, EISDIR);
-    std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw FileOpenError(fileName, errno);
-        }
-        if (got == 0) break;
-        bytes.append(chunk, static_cast<size_t>(got));
-    }
-    return bytes;
 }
 
 } // namespace
@@ -119,7 +91,7 @@ TXmlDocument::TXmlDocument() = default;
 TXmlDocument::~TXmlDocument() = default;
 
 void TXmlDocument::LoadFromFile(const std::string& fileName) {
-    LoadFromBytes(ReadWholeFile(fileName));
+    LoadFromBytes(ReadFileBytes(fileName));
 }
 
 void TXmlDocument::LoadFromBytes(std::string_view bytes) {

@@ -1,6 +1,5 @@
 // Smoke driver: the two windows of the program, three sample pictures of our own
 // loaded through the buttons, one run; then it waits to be photographed and stopped.
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include "platform/FormatSettings.h"
@@ -26,7 +25,7 @@ QImage Mask() {  // each tile's transition a little steeper than the one before
     for (int i = 0; i < 256; ++i) ramp[i] = qRgb(i, i, i);
     mask.setColorTable(ramp);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) mask.scanLine(y)[x] = uchar(((x % 64) * 4 * (1 + y / 64)) / 4 & 255);
+        for (int x = 0; x < 256; ++x) mask.scanLine(y)[x] = uchar((x % 64) * (1 + y / 64) & 255);
     return mask;
 }
 

@@ -4,9 +4,9 @@
 #include "platform/Convert.h"
 #include "platform/Counter.h"
 #include "platform/Exceptions.h"
+#include "platform/PictureCodecs.h"
 #include "transitions/core/Conversions.h"
 #include "transitions/core/Mix.h"
-#include "transitions/core/PictureBuffers.h"
 #include "transitions/core/Tiling.h"
 
 namespace fesk {
@@ -37,7 +37,7 @@ void SizeOutput(QImage& output, int n) {
         return;
     }
     if (output.width() == n && output.height() == n && output.format() == QImage::Format_BGR888) return;
-    QImage sized = NewPicture(n, n, QImage::Format_BGR888);
+    QImage sized = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);
     QImage old = output;
     output = QImage();  // the old pixels stay in `old` until copied
     if (!old.isNull() && old.format() != QImage::Format_BGR888) old = old.convertToFormat(QImage::Format_BGR888);
@@ -76,8 +76,8 @@ bool MixSheet(const QImage& a, const QImage& b, const QImage& mask, QImage& outp
 bool RunSheet(int side, const QImage& ground1, const QImage& ground2, QImage& mask,
               QImage& output, const TRunHooks& hooks) {
     const int n = 4 * side;
-    QImage first = NewPicture(n, n, QImage::Format_BGR888);
-    QImage second = NewPicture(n, n, QImage::Format_BGR888);
+    QImage first = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);
+    QImage second = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);
     if (hooks.Tile) {
         hooks.Tile(ground1, first);
         hooks.Tile(ground2, second);

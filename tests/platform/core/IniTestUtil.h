@@ -1,4 +1,5 @@
 #pragma once
+// Whole files as bytes, for the tests' fixtures.
 #include <fstream>
 #include <iterator>
 #include <string>

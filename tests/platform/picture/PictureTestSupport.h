@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <string>
+#include "tests/platform/core/IniTestUtil.h"
 
 namespace picture_test {
 
@@ -15,14 +15,8 @@ inline void AddBytes(std::string& s, std::initializer_list<int> bytes) {
     for (int b : bytes) s += char(b);
 }
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 // 2x2: red, green / blue, (10,20,30).
 inline QImage Sample2x2() {

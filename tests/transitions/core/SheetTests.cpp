@@ -4,9 +4,9 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 #include "SheetSupport.h"
 #include "transitions/core/Conversions.h"
-#include "transitions/core/PictureBuffers.h"
 #include "transitions/core/Sheet.h"
 #include "transitions/core/Tiling.h"
 
@@ -50,7 +50,7 @@ TEST(Tiling, TopLeftSquareOfALargeGroundFillsAllCells) {
     // A 24-bit ground is read in place, others through a converted copy of the square.
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_BGR888}) {
         const QImage ground = Pattern(600, 400, format);
-        QImage sheet = fesk::NewPicture(512, 512, QImage::Format_BGR888);
+        QImage sheet = vcl::picture::NewPicture(512, 512, QImage::Format_BGR888);
         fesk::CopyTiles(ground, sheet, 128);
         for (int y = 0; y < 512; ++y)
             for (int x = 0; x < 512; ++x)
@@ -60,7 +60,7 @@ TEST(Tiling, TopLeftSquareOfALargeGroundFillsAllCells) {
 
 TEST(Tiling, SmallGroundLeavesTheRestOfEachCellWhite) {
     const QImage ground = Pattern(3, 2, QImage::Format_Indexed8);
-    QImage sheet = fesk::NewPicture(20, 20, QImage::Format_BGR888);
+    QImage sheet = vcl::picture::NewPicture(20, 20, QImage::Format_BGR888);
     fesk::CopyTiles(ground, sheet, 5);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {

@@ -1,4 +1,3 @@
-#include <QCloseEvent>
 #include <QTimer>
 #include <fstream>
 #include "FormFixture.h"
