@@ -25,13 +25,6 @@ float ConvertPart(const std::string& text, char sep) {
     return ToSingle(vcl::StrToFloat(text, sep), text);
 }
 
-std::string FormatCoord(float value, char sep) {
-    std::string s = vcl::FloatToStrFixed(value, 5, 2, sep);
-    auto comma = s.find(',');
-    if (comma != std::string::npos) s[comma] = '.';
-    return s;
-}
-
 } // namespace
 
 TObjProp& TPropsList::Items(int index) {
@@ -64,11 +57,6 @@ void TPropsList::Delete(int index) {
     items_.erase(items_.begin() + index);
 }
 
-struct TCatsList::Index {};
-
-TCatsList::TCatsList() = default;
-TCatsList::~TCatsList() = default;
-
 TCCat* TCatsList::Items(int index) const {
     CheckIndex(index, Count());
     return items_[index].get();
@@ -96,9 +84,15 @@ void DoneCTypes() {
     CatsList = nullptr;
 }
 
+std::string FormatCoord(float value) {
+    std::string s = vcl::FloatToStrFixed(value, 5, 2, vcl::FormatSettings().DecimalSeparator);
+    auto comma = s.find(',');
+    if (comma != std::string::npos) s[comma] = '.';
+    return s;
+}
+
 std::string FormatPos(const TWorldPos& pos) {
-    const char sep = vcl::FormatSettings().DecimalSeparator;
-    return FormatCoord(pos.X, sep) + ";" + FormatCoord(pos.Y, sep);
+    return FormatCoord(pos.X) + ";" + FormatCoord(pos.Y);
 }
 
 TWorldPos ParsePos(const std::string& text) {

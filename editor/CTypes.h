@@ -45,8 +45,6 @@ public:
 // Categories in catalogue order; the list owns them for the whole run.
 class TCatsList {
 public:
-    TCatsList();
-    ~TCatsList();
     int Count() const { return static_cast<int>(items_.size()); }
     TCCat* Items(int index) const;
     TCCat* Add(std::unique_ptr<TCCat> cat);
@@ -54,9 +52,7 @@ public:
     TCCat* FindCat(const std::string& name) const;
 
 private:
-    struct Index;
     std::vector<std::unique_ptr<TCCat>> items_;
-    std::unique_ptr<Index> index_;
 };
 
 struct TWorldPos {
@@ -77,7 +73,10 @@ extern TCatsList* CatsList;
 void InitCTypes();
 void DoneCTypes();
 
-// "x;y", each coordinate fixed-point with precision 5 and 2 decimals, '.' as point.
+// One coordinate of the position text: fixed-point with precision 5 and 2 decimals,
+// '.' as point.
+std::string FormatCoord(float value);
+// "x;y", each coordinate as FormatCoord writes it.
 std::string FormatPos(const TWorldPos& pos);
 // Raises vcl::EConvertError "'<text>' is not a valid floating point value".
 TWorldPos ParsePos(const std::string& text);

@@ -45,8 +45,8 @@ void ReadCategories(const vcl::TXmlElement* categories,
     }
 }
 
-void ApplySets(TCatalogueHost& host, const vcl::TXmlElement* sets,
-               std::vector<std::string>& names) {
+void ApplySets(TCatalogueHost& host, const vcl::TXmlElement* sets) {
+    std::vector<std::string> names;
     for (const auto& s : sets->Children()) {
         const vcl::TXmlElement* set = s.get();
         host.LogMsg("Ładowanie właściwości załączanej: " + set->Name(), false);
@@ -77,7 +77,6 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
     host.LogMsg("Przygotowywanie programu do działania...", true);
     QuotedProps = std::make_unique<TQuotedProps>();
     host.SetGridHeader("Nazwa", "Wartość");
-    std::vector<std::string> names;
 
     host.LogMsg("Czytanie głównego pliku XML danych obiektów...", true);
     vcl::TXmlDocument doc;
@@ -95,14 +94,12 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
     *NoImagePicture = vcl::LoadPicture(dataDir + "special_img/noimg" + suffix);
 
     host.LogMsg("Ładowanie danych kategorii...", true);
-    const vcl::TXmlElement* sets = root->ChildNamed("Props_inc");
     const vcl::TXmlElement* categories = Required(root, "Categories", "pliku items.xml");
     ReadCategories(categories, dataDir, suffix);
 
     host.LogMsg("Ładowanie właściwości załączanych", true);
-    if (!sets)
-        Required(root, "Props_inc", "pliku items.xml");
-    ApplySets(host, sets, names);
+    const vcl::TXmlElement* sets = Required(root, "Props_inc", "pliku items.xml");
+    ApplySets(host, sets);
 
     host.LogMsg("Ładowanie załączonych i podstawowych właściwości...", true);
     for (int i = 0; i < CatsList->Count(); ++i) {
@@ -115,7 +112,6 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
     BuildCategoryTree(host, nullptr, Required(root, "Categories_menu", "pliku items.xml"));
 
     host.LogMsg("Kończenie ładowania...", true);
-    names.clear();
     ViewX1 = -400;
     ViewY1 = -400;
     ViewX2 = 400;

@@ -1,12 +1,30 @@
 #include "editor/EditorState.h"
 
-#include <QString>
+namespace {
+QString Key(const std::string& name) { return QString::fromStdString(name).toCaseFolded(); }
+} // namespace
+
+void TQuotedProps::Add(const std::string& name) {
+    items_.push_back(name);
+    keys_.push_back(Key(name));
+}
 
 int TQuotedProps::IndexOf(const std::string& name) const {
-    const QString key = QString::fromStdString(name).toCaseFolded();
+    const QString key = Key(name);
     for (int i = 0; i < Count(); ++i)
-        if (QString::fromStdString(items_[i]).toCaseFolded() == key) return i;
+        if (keys_[i] == key) return i;
     return -1;
+}
+
+TCObject& AppendObject(TObjectList& objects) {
+    auto obj = std::make_unique<TCObject>();
+    obj->Props = std::make_unique<TPropsList>();
+    objects.push_back(std::move(obj));
+    return *objects.back();
+}
+
+void DeleteAllObjects(TObjectList& objects) {
+    while (!objects.empty()) objects.pop_back();
 }
 
 std::unique_ptr<TObjectList> Objects;
@@ -26,7 +44,7 @@ bool Panning = false;
 void ResetEditorState() {
     Selected = nullptr;
     if (Objects) {
-        while (!Objects->empty()) Objects->pop_back();  // last to first
+        DeleteAllObjects(*Objects);
         Objects.reset();
     }
     Scale = 1.0;

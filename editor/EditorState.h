@@ -3,22 +3,31 @@
 // pointer and wait state its modules read (unit variables of MainForm).
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 #include "editor/CTypes.h"
 
 using TObjectList = std::vector<std::unique_ptr<TCObject>>;
+
+// Appends an object without a category at the origin, with an empty property list.
+TCObject& AppendObject(TObjectList& objects);
+// Frees every object from the last to the first.
+void DeleteAllObjects(TObjectList& objects);
+
 // Names compared without regard to case on look-up; duplicates allowed.
 class TQuotedProps {
 public:
     int IndexOf(const std::string& name) const;  // case ignored, -1 when absent
-    void Add(const std::string& name) { items_.push_back(name); }
+    void Add(const std::string& name);
     int Count() const { return static_cast<int>(items_.size()); }
     const std::string& operator[](int i) const { return items_[i]; }
 
 private:
     std::vector<std::string> items_;
+    // The names case-folded once, as the export looks up every property here.
+    std::vector<QString> keys_;
 };
 
 extern std::unique_ptr<TObjectList> Objects;   // none until loading creates it

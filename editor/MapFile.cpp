@@ -35,10 +35,7 @@ void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsL
     for (const std::string& section : sections) {
         if (section == "info")
             continue;
-        auto created = std::make_unique<TCObject>();
-        created->Props = std::make_unique<TPropsList>();
-        TCObject& obj = *created;
-        objects.push_back(std::move(created));
+        TCObject& obj = AppendObject(objects);
         obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
         obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
         obj.Dir = static_cast<float>(ini.ReadFloat(section, "dir", 0.0));

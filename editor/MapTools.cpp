@@ -21,25 +21,19 @@ TCObject* FindNearest(const TObjectList& objects, const TWorldPos& c) {
 }
 
 TCObject* AddObject(TObjectList& objects, TCCat* cat, const TWorldPos& pos) {
-    auto obj = std::make_unique<TCObject>();
-    obj->Cat = cat;
-    obj->Props = std::make_unique<TPropsList>();
+    TCObject& obj = AppendObject(objects);
+    obj.Cat = cat;
     if (cat)
         for (int i = 0; i < cat->PropList.Count(); ++i)
-            obj->Props->SetProp(cat->PropList.Items(i).Name, cat->PropList.Items(i).Value);
-    obj->Pos = pos;
-    objects.push_back(std::move(obj));
-    return objects.back().get();
+            obj.Props->SetProp(cat->PropList.Items(i).Name, cat->PropList.Items(i).Value);
+    obj.Pos = pos;
+    return &obj;
 }
 
 void DeleteObject(TObjectList& objects, TCObject* obj) {
     auto it = std::find_if(objects.begin(), objects.end(),
                            [obj](const auto& o) { return o.get() == obj; });
     if (it != objects.end()) objects.erase(it);
-}
-
-void DeleteAllObjects(TObjectList& objects) {
-    while (!objects.empty()) objects.pop_back();
 }
 
 float HeadingTo(const TWorldPos& o, const TWorldPos& c) {

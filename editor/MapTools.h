@@ -1,5 +1,5 @@
 #pragma once
-// The left-button tools, panning and delete all on the map document.
+// The left-button tools and panning on the map document.
 #include <QPoint>
 #include <functional>
 #include <string>
@@ -12,8 +12,6 @@ TCObject* FindNearest(const TObjectList& objects, const TWorldPos& c);
 TCObject* AddObject(TObjectList& objects, TCCat* cat, const TWorldPos& pos);
 // Removes and frees obj (nothing when it is not in the list).
 void DeleteObject(TObjectList& objects, TCObject* obj);
-// Frees every object from the last to the first.
-void DeleteAllObjects(TObjectList& objects);
 
 // Heading in half-turns, clockwise from +x, from o towards c.
 float HeadingTo(const TWorldPos& o, const TWorldPos& c);

@@ -1,20 +1,10 @@
 #include "editor/SceneExport.h"
 
-namespace {
-
-// The heading is written like one coordinate of the position text.
-void AppendHeading(std::string& out, float dir) {
-    const std::string pos = FormatPos(TWorldPos{dir, 0.0f});
-    out.append(pos, 0, pos.find(';'));
-}
-
-} // namespace
-
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     std::string line = "CreateObject pos=";
     line += FormatPos(obj.Pos);
     line += " dir=";
-    AppendHeading(line, obj.Dir);
+    line += FormatCoord(obj.Dir);  // the heading is written like a coordinate
     line += " type=";
     if (obj.Cat)
         line += obj.Cat->Name;

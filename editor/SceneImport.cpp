@@ -32,10 +32,7 @@ std::vector<std::string> CollectSceneParams(const std::vector<std::string>& line
 }
 
 TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const TCatsList& cats) {
-    auto created = std::make_unique<TCObject>();
-    created->Props = std::make_unique<TPropsList>();
-    TCObject& obj = *created;
-    objects.push_back(std::move(created));  // in the document before anything can fail
+    TCObject& obj = AppendObject(objects);  // in the document before anything can fail
     ScanSceneParams(params, [&](const std::string& key, const std::string& value) {
         if (key == "pos")
             obj.Pos = ParsePos(value);

@@ -50,23 +50,6 @@ FileDescriptor OpenForReading(const std::string& fileName) {
     return f;
 }
 
-// The rest of the file from its current position.
-std::string ReadRest(const std::string& fileName, int fd) {
-    std::string bytes;
-    struct stat st{};
-    // Sized once from the file's length, so a large picture is not copied while it grows.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(size_t(st.st_size));
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileOpenError(fileName, errno ? errno : EIO);
-        if (n == 0) return bytes;
-        bytes.append(block, size_t(n));
-    }
-}
-
 // Qt's default cap (128 MB) would refuse a mask for the largest sheets; still bounded.
 void RaiseAllocationLimit() {
     static std::once_flag once;
@@ -124,19 +107,24 @@ QImage LoadBmpFile(const std::string& fileName) {
         // The file changed under us, or another kind: read what is there now.
         if (::lseek(f.fd, 0, SEEK_SET) != 0) throw FileOpenError(fileName, errno ? errno : EIO);
     }
-    return DecodeBmp(ReadRest(fileName, f.fd));
+    // Sized once from the file's length, so a large picture is not copied while it grows.
+    return DecodeBmp(ReadToEnd(f.fd, fileName, S_ISREG(st.st_mode) ? size_t(st.st_size) : 0));
+}
+
+bool IsJpeg(const std::string& ext) {
+    return ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif";
 }
 
 // Qt's reader format for an extension, or an empty text when it has none.
 QByteArray QtReaderFormat(const std::string& ext) {
-    if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif") return "JPEG";
+    if (IsJpeg(ext)) return "JPEG";
     if (ext.empty() || ext == "tga") return {};
     const QByteArray name = QByteArray::fromStdString(ext);
     return QImageReader::supportedImageFormats().contains(name) ? name.toUpper() : QByteArray();
 }
 
 QByteArray QtWriterFormat(const std::string& ext) {
-    if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif") return "JPEG";
+    if (IsJpeg(ext)) return "JPEG";
     const QByteArray name = QByteArray::fromStdString(ext);
     return !ext.empty() && QImageWriter::supportedImageFormats().contains(name) ? name.toUpper()
                                                                                : QByteArray();

@@ -9,6 +9,19 @@
 
 namespace vcl {
 
+std::string ReadToEnd(int fd, const std::string& fileName, size_t sizeHint) {
+    std::string data;
+    data.reserve(sizeHint);
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileOpenError(fileName, errno);
+        if (n == 0) return data;
+        data.append(buf, size_t(n));
+    }
+}
+
 std::string ReadFileBytes(const std::string& fileName) {
     // Non-blocking open: a FIFO without a writer must not hang the program.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -20,22 +33,14 @@ std::string ReadFileBytes(const std::string& fileName) {
         throw FileOpenError(fileName, err);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string data;
-    if (st.st_size > 0) data.reserve(size_t(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            throw FileOpenError(fileName, err);
-        }
-        if (n == 0) break;
-        data.append(buf, size_t(n));
+    try {
+        std::string data = ReadToEnd(fd, fileName, st.st_size > 0 ? size_t(st.st_size) : 0);
+        ::close(fd);
+        return data;
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
-    ::close(fd);
-    return data;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -15,6 +15,9 @@ void SaveLines(const std::string& fileName, const std::vector<std::string>& line
 
 // Whole file as raw bytes. Raises EFOpenError.
 std::string ReadFileBytes(const std::string& fileName);
+// An open file from its position to the end; sizeHint is reserved up front. Raises
+// EFOpenError naming fileName when a read fails.
+std::string ReadToEnd(int fd, const std::string& fileName, size_t sizeHint);
 
 bool FileExists(const std::string& fileName);
 // Absolute form of a path against the working directory (no symlink resolution).

@@ -90,14 +90,13 @@ TXmlElement* TXmlElement::AddChild(std::string name) {
 TXmlDocument::TXmlDocument() = default;
 TXmlDocument::~TXmlDocument() = default;
 
-void TXmlDocument::LoadFromFile(const std::string& fileName) {
-    LoadFromBytes(ReadFileBytes(fileName));
-}
+void TXmlDocument::LoadFromFile(const std::string& fileName) { Parse(ReadFileBytes(fileName)); }
 
-void TXmlDocument::LoadFromBytes(std::string_view bytes) {
+void TXmlDocument::LoadFromBytes(std::string_view bytes) { Parse(std::string(bytes)); }
+
+void TXmlDocument::Parse(std::string text) {
     root_.reset();
     parseError_.clear();
-    std::string text(bytes);
     // Read the declaration ourselves (it may raise) and hide it from pugixml, which would
     // otherwise drop the whole tree for a declaration it dislikes. Same length keeps offsets.
     size_t declBegin = 0;

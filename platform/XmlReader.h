@@ -53,6 +53,9 @@ public:
     const std::string& ParseError() const { return parseError_; }
 
 private:
+    // Takes the text by value: the declaration is blanked out in it before parsing.
+    void Parse(std::string text);
+
     std::unique_ptr<TXmlElement> root_;
     std::string parseError_;
 };

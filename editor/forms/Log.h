@@ -2,7 +2,6 @@
 // The editor's windows and its log and error report.
 #include <exception>
 #include <string>
-#include "editor/HostProcess.h"
 #include "editor/LogText.h"
 
 class TLoadingFrm;

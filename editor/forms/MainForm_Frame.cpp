@@ -1,30 +1,27 @@
-// The frame of the map editor window: controls, binding of events, and the small
-// commands that close, restart and inform.
+// The frame of the map editor window: its construction, the binding of events, and the
+// small commands that close, restart and inform.
 #include "editor/forms/MainForm.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include "editor/EditorState.h"
+#include "editor/HostProcess.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/FormWheel.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/PictureBox.h"
-#include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
@@ -58,7 +55,7 @@ TMainFrm::~TMainFrm() = default;
 void TMainFrm::FormClose(QObject*, TCloseAction&) {
     Selected = nullptr;  // it would point into the freed document
     if (Objects) {
-        while (!Objects->empty()) Objects->pop_back();
+        DeleteAllObjects(*Objects);
         Objects.reset();
     }
     Relief.reset();

@@ -1,8 +1,8 @@
 // Saving and opening the editor's own map files.
 #include "editor/CTypes.h"
 #include "editor/EditorState.h"
+#include "editor/HostProcess.h"
 #include "editor/MapFile.h"
-#include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "platform/gui/Dialogs.h"
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include "editor/CTypes.h"
 #include "editor/EditorState.h"
+#include "editor/HostProcess.h"
 #include "editor/SceneExport.h"
 #include "editor/SceneImport.h"
 #include "editor/forms/Log.h"
@@ -21,7 +22,6 @@ public:
 } // namespace
 
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
-    OutputFrm->CodeMemo->clear();
     std::vector<std::string> lines;
     if (Objects)
         lines = ExportSceneLines(*Objects, QuotedProps.get());

@@ -14,14 +14,6 @@ namespace sarnoth {
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left,
-                        int top, int width) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(name);
-    button->setGeometry(left, top, width, 25);
-    return button;
-}
-
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 } // namespace
@@ -36,7 +28,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     Hard2Edt = vcl::MakeEdit(this, "Hard2Edt", "0.3", 136, 120, 49);
     Real1Edt = vcl::MakeEdit(this, "Real1Edt", "1", 64, 80, 49);
     Real2Edt = vcl::MakeEdit(this, "Real2Edt", "2", 136, 80, 49);
-    Button1 = MakeButton(this, "Button1", "Wygeneruj kod", 8, 208, 177);
+    Button1 = vcl::MakeButton(this, "Button1", "Wygeneruj kod", 8, 208, 177);
 
     CodeMemo = new QPlainTextEdit(this);
     CodeMemo->setObjectName("CodeMemo");
@@ -53,7 +45,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Hard3Edt = vcl::MakeEdit(this, "Hard3Edt", "0.4", 96, 152, 49);
-    Button2 = MakeButton(this, "Button2", "Kopiuj do schowka", 200, 208, 121);
+    Button2 = vcl::MakeButton(this, "Button2", "Kopiuj do schowka", 200, 208, 121);
 
     Label1 = vcl::MakeLabel(this, "Label1", "Plik:", 8, 16);
     Label2 = vcl::MakeLabel(this, "Label2", "ID:", 40, 48);

@@ -39,9 +39,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label5 = vcl::MakeLabel(this, "Label5", "do:", 104, 88);
     YToEdt = vcl::MakeEdit(this, "YToEdt", "350", 128, 88, 57);
 
-    Button1 = new QPushButton("Generuj!", this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(24, 160, 75, 25);
+    Button1 = vcl::MakeButton(this, "Button1", "Generuj!", 24, 160, 75);
 
     Label6 = vcl::MakeLabel(this, "Label6", "Ilosc:", 8, 120);
     CountEdt = vcl::MakeEdit(this, "CountEdt", "20", 48, 120, 81);

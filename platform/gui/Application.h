@@ -28,12 +28,11 @@ public:
 // The running application object (nullptr outside one).
 TApplication* Application();
 
-// Runs fn; anything it throws goes to the standard error box. For code the event
-// loop does not call through notify (a creation handler run by the program itself).
-template <class F> void Guarded(F&& fn);
-
+// The running application's standard error box; on stderr when there is no application.
 void ShowStandardError(const std::exception& error);
 
+// Runs fn; anything it throws goes to the standard error box. For code the event
+// loop does not call through notify (a creation handler run by the program itself).
 template <class F> void Guarded(F&& fn) {
     try {
         fn();

@@ -82,6 +82,7 @@ public:
 
 private:
     IDialogs* previous_ = nullptr;
+    void Record(const Call& call);
     bool AnswerFile(const char* kind, const TFileDialogOptions& options, std::string& fileName);
 };
 

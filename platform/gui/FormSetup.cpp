@@ -1,6 +1,7 @@
 #include "platform/gui/FormSetup.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace vcl {
 
@@ -36,6 +37,14 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int lef
     edit->setObjectName(name);
     edit->setGeometry(left, top, width, height);
     return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
+                        int width, int height) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, height);
+    return button;
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {

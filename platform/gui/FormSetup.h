@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace vcl {
@@ -20,6 +21,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left,
 // A one-line edit; 21 px is the designed height of an edit at 8 pt.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int left, int top,
                     int width, int height = 21);
+
+// A push button; 25 px is the designed height of a button at 8 pt.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
+                        int width, int height = 25);
 
 // Tab moves through the widgets in this order.
 void SetTabOrder(std::initializer_list<QWidget*> order);

@@ -7,14 +7,18 @@ ScriptedDialogs::ScriptedDialogs() : previous_(&Dialogs()) { SetDialogs(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { SetDialogs(previous_); }
 
+void ScriptedDialogs::Record(const Call& call) {
+    Calls.push_back(call);
+    if (OnCall) OnCall(call);
+}
+
 bool ScriptedDialogs::AnswerFile(const char* kind, const TFileDialogOptions& options,
                                  std::string& fileName) {
     Call call;
     call.Kind = kind;
     call.Caption = options.Title;
     call.Options = options;
-    Calls.push_back(call);
-    if (OnCall) OnCall(call);
+    Record(call);
     if (FileAnswers.empty()) return false;
     auto [confirmed, name] = FileAnswers.front();
     FileAnswers.pop_front();
@@ -39,8 +43,7 @@ TMsgResult ScriptedDialogs::MessageBox(QWidget*, const std::string& text,
     call.Caption = caption;
     call.Buttons = buttons;
     call.Icon = icon;
-    Calls.push_back(call);
-    if (OnCall) OnCall(call);
+    Record(call);
     if (MessageAnswers.empty()) {
         if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
         return buttons == TMsgButtons::YesNo ? TMsgResult::No : TMsgResult::Cancel;
@@ -57,8 +60,7 @@ bool ScriptedDialogs::InputQuery(QWidget*, const std::string& caption, const std
     call.Text = prompt;
     call.Caption = caption;
     call.Value = value;
-    Calls.push_back(call);
-    if (OnCall) OnCall(call);
+    Record(call);
     if (QueryAnswers.empty()) return false;
     auto [confirmed, text] = QueryAnswers.front();
     QueryAnswers.pop_front();

@@ -69,12 +69,12 @@ bool ConvertInPlace(QImage& mask) {
     return true;
 }
 
-} // namespace
-
 bool Is8Bit(const QImage& image) {
     const QImage::Format f = image.format();
     return f == QImage::Format_Indexed8 || f == QImage::Format_Grayscale8 || f == QImage::Format_Alpha8;
 }
+
+} // namespace
 
 bool MaskTo8Bit(QImage& mask) {
     if (mask.isNull() || Is8Bit(mask)) return false;
@@ -95,12 +95,6 @@ bool MaskTo8Bit(QImage& mask) {
         for (int y = 0; y < rows; ++y) GreyRow(band.constScanLine(y), out.scanLine(top + y), w, 4);
     }
     mask = out;
-    return true;
-}
-
-bool To24Bit(QImage& image) {
-    if (image.isNull() || image.format() == QImage::Format_BGR888) return false;
-    image = image.convertToFormat(QImage::Format_BGR888);
     return true;
 }
 

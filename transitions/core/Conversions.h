@@ -1,5 +1,5 @@
 #pragma once
-// Pixel-format changes of the run's pictures, done in place.
+// The mask's change to 8 bits, done in place.
 #include <QImage>
 
 namespace fesk {
@@ -8,9 +8,5 @@ namespace fesk {
 // matched against a ramp of 256 greys (nearest entry by colour distance), so each
 // pixel's byte becomes its grey level. Returns whether the picture changed.
 bool MaskTo8Bit(QImage& mask);
-bool Is8Bit(const QImage& image);
-
-// 24 bits per pixel, blue-green-red in memory. Returns whether the picture changed.
-bool To24Bit(QImage& image);
 
 } // namespace fesk

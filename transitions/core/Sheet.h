@@ -33,14 +33,14 @@ struct TRunHooks {
     std::function<bool(int y, double secondsLeft)> Progress;
 };
 
-// Steps 4 to 11 of a run with tile side `side` (already read and checked): two work
-// pictures tiled from the grounds, the mask to 8 bits in place, the mix into output.
+// A run with tile side `side` (already read and checked): two work pictures tiled from
+// the grounds, the output sized, the mask to 8 bits in place, the mix into output.
 // Raises EInvalidOperation "Scan line index out of range" at the first row the mask
 // lacks (rows above it are mixed). Returns false when Progress stopped it.
 bool RunSheet(int side, const QImage& ground1, const QImage& ground2, QImage& mask,
               QImage& output, const TRunHooks& hooks = {});
 
-// The mix of step 10 alone, rows [0, n) of the four pictures (for tests and benchmarks).
+// The mix alone, rows [0, n) of the four pictures (for tests and benchmarks).
 bool MixSheet(const QImage& a, const QImage& b, const QImage& mask, QImage& output, int n,
               const std::function<bool(int y, double secondsLeft)>& progress = {});
 

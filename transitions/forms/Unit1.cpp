@@ -17,10 +17,6 @@ template <class W> W* Place(W* w, const char* name, int left, int top, int width
     return w;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, int l, int t, int w, int h) {
-    return Place(new QPushButton(QString::fromUtf8(text), parent), name, l, t, w, h);
-}
-
 const char* const kPictureFilter =
     "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*";
 
@@ -30,12 +26,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vcl::SetUpForm(this, "Form1", "Blendavor dla Vorbane", 196, 122, 569, 436);
 
     Source1 = Place(new TImage(this), "Source1", 8, 24, 129, 129);
-    Button1 = Button(this, "Button1", "Wybierz", 144, 24, 75, 25);
+    Button1 = vcl::MakeButton(this, "Button1", "Wybierz", 144, 24, 75, 25);
     Source2 = Place(new TImage(this), "Source2", 8, 168, 129, 129);
-    Button2 = Button(this, "Button2", "Wybierz", 144, 168, 75, 25);
+    Button2 = vcl::MakeButton(this, "Button2", "Wybierz", 144, 168, 75, 25);
     EffectImg = Place(new TImage(this), "EffectImg", 248, 8, 305, 305);
     EffectImg->Stretch = true;
-    Button3 = Button(this, "Button3", "Wybierz efekt przejscia", 248, 320, 137, 25);
+    Button3 = vcl::MakeButton(this, "Button3", "Wybierz efekt przejscia", 248, 320, 137, 25);
     ProgressBar = Place(new QProgressBar(this), "ProgressBar", 8, 320, 233, 16);
     ProgressBar->setRange(0, 511);
     ProgressBar->setValue(0);
@@ -49,8 +45,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SourceSize = Place(new QLineEdit("128", this), "SourceSize", 416, 360, 121, 21);
-    Button4 = Button(this, "Button4", "Generuj.", 56, 368, 145, 33);
-    Button5 = Button(this, "Button5", "Pokaz wyjscie", 208, 376, 177, 25);
+    Button4 = vcl::MakeButton(this, "Button4", "Generuj.", 56, 368, 145, 33);
+    Button5 = vcl::MakeButton(this, "Button5", "Pokaz wyjscie", 208, 376, 177, 25);
     vcl::SetTabOrder({Button1, Button2, Button3, Button4, Button5, SourceSize});
 
     for (vcl::TFileDialogOptions* d : {&Image1Open, &Image2Open, &EffectOpen}) {

@@ -104,19 +104,17 @@ inline std::string Catalogue(const std::string& sets, const std::string& cats,
            "</Categories>\n<Categories_menu>" + menu + "</Categories_menu>\n</Top>\n";
 }
 
-// Fresh state of a library just loaded.
+// The state of a library just loaded: no document, no categories.
+inline void FreshLibraryState() {
+    ResetEditorState();
+    DoneCTypes();
+    InitCTypes();
+}
+
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
-    }
-    void TearDown() override {
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
-    }
+    void SetUp() override { FreshLibraryState(); }
+    void TearDown() override { FreshLibraryState(); }
     // Loads and swallows an ending error; returns its message (empty when none).
     std::string Load(const std::string& xml) {
         data.Write(xml);

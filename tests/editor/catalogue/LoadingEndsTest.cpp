@@ -131,9 +131,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        FreshLibraryState();
         DataDir data;
         FakeHost host;
         const std::string xml = c.Setup(data);
@@ -157,15 +155,11 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         ASSERT_TRUE(QuotedProps);
         c.Check();
     }
-    ResetEditorState();
-    DoneCTypes();
-    InitCTypes();
+    FreshLibraryState();
 }
 
 TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
-    ResetEditorState();
-    DoneCTypes();
-    InitCTypes();
+    FreshLibraryState();
     DataDir data;
     FakeHost host;
     data.Write(Good());
@@ -181,9 +175,7 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
     EXPECT_EQ(Relief->size(), QSize(161, 161));
     EXPECT_EQ(Scale, 1.0);
     EXPECT_EQ(ViewY2, 400.0f);
-    ResetEditorState();
-    DoneCTypes();
-    InitCTypes();
+    FreshLibraryState();
 }
 
 } // namespace

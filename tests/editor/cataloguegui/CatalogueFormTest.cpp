@@ -15,9 +15,7 @@ namespace {
 class CatalogueForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        FreshLibraryState();
         oldDir_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(data.Root()));
         LoadingFrm = new TLoadingFrm;
@@ -28,9 +26,7 @@ protected:
         delete LoadingFrm;
         LoadingFrm = nullptr;
         QDir::setCurrent(oldDir_);
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        FreshLibraryState();
     }
     QTreeWidgetItem* Top(int i) { return form->ItemSelector->topLevelItem(i); }
     static TCCat* DataOf(QTreeWidgetItem* n) {

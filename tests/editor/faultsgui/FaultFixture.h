@@ -14,6 +14,7 @@
 #include <string>
 #include "editor/CTypes.h"
 #include "editor/EditorState.h"
+#include "editor/HostProcess.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
