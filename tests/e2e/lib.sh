@@ -99,15 +99,23 @@ e2e_wait_window() {
     e2e_fail "no window \"$caption\" within $timeout s"
 }
 
-# e2e_wait_window_gone <caption> [timeout s]
-e2e_wait_window_gone() {
-    local caption="$1" timeout="${2:-10}" deadline
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        e2e_find_window "$caption" >/dev/null || return 0
+# e2e_wait_until <timeout s> <failure text> <command...>: polls until the command succeeds.
+e2e_wait_until() {
+    # Locals with a prefix: the command is the caller's and may use any name.
+    local _deadline=$((SECONDS + $1)) _what="$2"
+    shift 2
+    until "$@"; do
+        ((SECONDS <= _deadline)) || e2e_fail "$_what"
         sleep 0.1
     done
-    e2e_fail "the window \"$caption\" is still open after $timeout s"
+}
+
+e2e_no_window() { ! e2e_find_window "$1" >/dev/null; }
+
+# e2e_wait_window_gone <caption> [timeout s]
+e2e_wait_window_gone() {
+    local timeout="${2:-10}"
+    e2e_wait_until "$timeout" "the window \"$1\" is still open after $timeout s" e2e_no_window "$1"
 }
 
 # e2e_focus <window>: gives the window the keyboard (there is no window manager).
@@ -193,15 +201,12 @@ e2e_click_for_window() {
     e2e_fail "no window opened after clicking at $2,$3"
 }
 
+e2e_not_shown() { ! e2e_visible_windows | grep -qx "$1"; }
+
 # e2e_wait_closed <window id> [timeout s]: until that window is no longer shown.
 e2e_wait_closed() {
-    local id="$1" timeout="${2:-10}" deadline
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        e2e_visible_windows | grep -qx "$id" || return 0
-        sleep 0.1
-    done
-    e2e_fail "window $id is still shown after $timeout s"
+    local timeout="${2:-10}"
+    e2e_wait_until "$timeout" "window $1 is still shown after $timeout s" e2e_not_shown "$1"
 }
 
 # e2e_window_size <window>: prints "<width> <height>".

@@ -34,11 +34,8 @@ if command -v tmux >/dev/null; then
     tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 24 -c "$E2E_WORK" \
         "'$program' level.xml out.txt; echo \"[exit code \$?]\"; sleep 60"
     capture="$E2E_ARTEFACTS/e2e-pelgrave.txt"
-    deadline=$((SECONDS + 15))
-    until tmux -S "$sock" capture-pane -p >"$capture" 2>/dev/null && grep -q '^\[exit code' "$capture"; do
-        ((SECONDS <= deadline)) || e2e_fail "the terminal run did not end within 15 s"
-        sleep 0.1
-    done
+    run_ended() { tmux -S "$sock" capture-pane -p >"$capture" 2>/dev/null && grep -q '^\[exit code' "$capture"; }
+    e2e_wait_until 15 "the terminal run did not end within 15 s" run_ended
     grep -qx '\[exit code 0\]' "$capture" || e2e_fail "the terminal run failed: $(cat "$capture")"
     e2e_log "terminal capture: $capture"
 fi
