@@ -4,7 +4,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")" && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build/main}"
-BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh" -DVORBANE_BENCH=OFF
+# The same tree and settings as ./test.sh, so neither run reconfigures the other's.
+BUILD_DIR="$BUILD_DIR" "$ROOT/tools/build.sh"
 OUT="$BUILD_DIR/out"
 what="${1:-editor}"; [ $# -gt 0 ] && shift
 case "$what" in
