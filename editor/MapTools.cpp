@@ -37,11 +37,12 @@ void DeleteObject(TObjectList& objects, TCObject* obj) {
 }
 
 float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
-    const float dx = c.X - o.X, dy = c.Y - o.Y;
+    // In double: float differences lose the last bit of the heading. A difference of two
+    // floats is zero exactly when they are equal, so the cases still compare exactly.
+    const double dx = static_cast<double>(c.X) - o.X, dy = static_cast<double>(c.Y) - o.Y;
     if (dx == 0) return dy > 0 ? 1.5f : 0.5f;
     if (dy == 0) return dx > 0 ? 0.0f : 1.0f;
-    const double t = std::atan(std::fabs(static_cast<double>(dy)) /
-                               std::fabs(static_cast<double>(dx))) / std::numbers::pi;
+    const double t = std::atan(std::fabs(dy) / std::fabs(dx)) / std::numbers::pi;
     double dir;
     if (dx > 0 && dy > 0) dir = 2 - t;
     else if (dx < 0 && dy > 0) dir = 1 + t;

@@ -5,6 +5,11 @@
 #include <QWidget>
 #include <cstdlib>
 
+int WheelTurn(const QWheelEvent* e) {
+    const QPoint d = e->angleDelta();
+    return d.y() == 0 && (e->modifiers() & Qt::AltModifier) ? d.x() : d.y();
+}
+
 TFormWheel::TFormWheel(QWidget* form, THandler handler)
     : QObject(form), form_(form), handler_(std::move(handler)) {
     // Widgets made later (a grid's cell editor) are seen too.
@@ -40,7 +45,8 @@ bool TFormWheel::eventFilter(QObject* watched, QEvent* e) {
         return false;
     if (static_cast<QWidget*>(watched)->window() != form_) return false;
     auto* wheel = static_cast<QWheelEvent*>(e);
-    if (wheel->angleDelta().y() == 0) return false;  // a sideways turn is no wheel turn here
-    if (KeeperTakes(wheel->angleDelta().y())) return false;
+    const int turn = WheelTurn(wheel);
+    if (turn == 0) return false;  // a sideways turn is no wheel turn here
+    if (KeeperTakes(turn)) return false;
     return handler_(wheel);
 }

@@ -12,6 +12,10 @@
 class QWheelEvent;
 class QWidget;
 
+// The turn of the wheel in the event, whatever keys are held: Qt on X reports a turn
+// made with Alt held as a sideways one.
+int WheelTurn(const QWheelEvent* e);
+
 class TFormWheel : public QObject {
 public:
     // Returns true when the handler took the turn (the widget then does not see it).

@@ -169,7 +169,7 @@ void TMainFrm::BindEvents() {
     WheelRouter = new TFormWheel(this, [this](QWheelEvent* e) {
         bool handled = false;
         vcl::Guarded([&] {
-            FormMouseWheel(this, e->modifiers(), e->angleDelta().y(),
+            FormMouseWheel(this, e->modifiers(), WheelTurn(e),
                            e->globalPosition().toPoint(), handled);
         });
         return handled;

@@ -201,6 +201,7 @@ void TMainFrm::BuildPanels() {
     DrawBox = Named(new TPictureBox, "DrawBox");
     DrawBox->Proportional = true;
     DrawBox->setMouseTracking(true);
+    DrawBox->CaptureButtons = Qt::LeftButton | Qt::MiddleButton;  // the pan follows off the map
     Scroller->setWidget(DrawBox);
 
     PropertiesPanel = BuildPropertiesPanel();

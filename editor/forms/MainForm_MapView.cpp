@@ -57,7 +57,10 @@ void TMainFrm::Zaadujrelief1Click(QObject*) {
 }
 
 void TMainFrm::ScrollerResize(QObject*) {
-    const QSize client = Scroller->viewport()->size();
+    // The resize arrives before the scroll box lays out its client area, so the client
+    // is taken from the new size: the whole area inside the frame, as it is once the
+    // square fits and no scroll bar is needed (one that is always shown stays counted).
+    const QSize client = Scroller->maximumViewportSize();
     const int side = std::min(client.width(), client.height());
     DrawBox->resize(side, side);
 }

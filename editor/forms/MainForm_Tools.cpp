@@ -8,10 +8,12 @@
 #include "editor/forms/MainForm.h"
 
 namespace {
-// The category a leaf of the category tree carries; branches carry none.
+// The category of the chosen (highlighted) leaf; branches carry none. A Ctrl+click
+// takes the highlight away while the tree keeps its current item: nothing is chosen.
 const TCCat* ChosenCategory(const QTreeWidget* tree) {
-    const QTreeWidgetItem* node = tree->currentItem();
-    if (!node) return nullptr;
+    const QList<QTreeWidgetItem*> chosen = tree->selectedItems();
+    if (chosen.isEmpty()) return nullptr;
+    const QTreeWidgetItem* node = chosen.front();
     return static_cast<const TCCat*>(node->data(0, Qt::UserRole).value<void*>());
 }
 }  // namespace

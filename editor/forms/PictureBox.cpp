@@ -54,6 +54,9 @@ void TPictureBox::mousePressEvent(QMouseEvent* e) {
 
 void TPictureBox::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pt = e->position().toPoint();
+    // The window system keeps sending moves while any button is held; only the buttons
+    // that capture may pass them on from outside the visible box.
+    if (!(e->buttons() & CaptureButtons) && !visibleRegion().contains(pt)) return;
     if (OnMouseMove) OnMouseMove(e->modifiers(), pt.x(), pt.y());
 }
 

@@ -25,6 +25,10 @@ public:
     // Where the picture is drawn inside the box for its current settings and size.
     QRect TargetRect() const;
 
+    // Moves away from the box reach OnMouseMove only while one of these buttons is held
+    // (the pointer is captured for them); the left one is captured as with any control.
+    Qt::MouseButtons CaptureButtons = Qt::LeftButton;
+
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::KeyboardModifiers, int, int)> OnMouseMove;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;

@@ -1,4 +1,8 @@
 // The mouse tools driven through the draw box, panning and delete all.
+#include <QWindow>
+#include <cmath>
+#include <iomanip>
+#include <numbers>
 #include "../viewgui/MainFrmFixture.h"
 
 // At 1 px/m over -100..100 m the box is 200 by 200 and fits the scroll box, and world
@@ -209,4 +213,91 @@ TEST_F(ToolsTest, DeleteAllAsksFirst) {
     EXPECT_EQ(Selected, nullptr);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
+}
+
+// Moves through the window, as the window system sends them: while a button is held the
+// box receives them wherever the pointer goes. Only the left press (the tools) and the
+// middle one (the pan) keep the map informed off the map.
+TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
+    QWindow* win = frm->windowHandle();
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    const QPoint inside = Px(10, 10);
+    const QPoint outside[] = {QPoint(250, 40), QPoint(-20, -8)};
+    const struct { Qt::MouseButton button; bool follows; } cases[] = {
+        {Qt::RightButton, false}, {Qt::LeftButton, true}, {Qt::MiddleButton, true}};
+    for (const auto& c : cases) {
+        for (const QPoint& off : outside) {
+            SCOPED_TRACE(testing::Message() << c.button << " to " << off.x() << "," << off.y());
+            ViewX1 = -100; ViewY1 = -100; ViewX2 = 100; ViewY2 = 100;
+            frm->UpdateMap();
+            QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), inside));
+            ASSERT_FLOAT_EQ(CursorWorld.X, 10);
+            const TWorldPos offMap = ScreenToWorld(off);
+            QTest::mousePress(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), inside));
+            QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), off));
+            if (c.follows) {
+                EXPECT_FLOAT_EQ(CursorWorld.X, offMap.X);
+                EXPECT_FLOAT_EQ(CursorWorld.Y, offMap.Y);
+            } else {
+                EXPECT_FLOAT_EQ(CursorWorld.X, 10);
+                EXPECT_FLOAT_EQ(CursorWorld.Y, 10);
+            }
+            QTest::mouseRelease(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), off));
+            EXPECT_FALSE(Panning);
+        }
+    }
+}
+
+// At 0.7 px/m the heading must come from double differences of the two 32-bit
+// positions: float differences put many release pixels one float step off.
+TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
+    frm->FullViewBtn->click();
+    ASSERT_DOUBLE_EQ(Scale, 0.7);
+    Selected = Place(tank, 0, 0);
+    Selected->Pos = ScreenToWorld(QPoint(283, 271));  // (4.2857..., 12.857...) m
+    frm->ChDirRd->click();
+    auto reference = [](const TWorldPos& o, const TWorldPos& c) {
+        const long double dx = static_cast<long double>(c.X) - o.X;
+        const long double dy = static_cast<long double>(c.Y) - o.Y;
+        if (dx == 0) return dy > 0 ? 1.5f : 0.5f;
+        long double dir = -std::atan2(dy, dx) / std::numbers::pi_v<long double>;
+        if (dir < 0) dir += 2;
+        return static_cast<float>(dir);
+    };
+    const QPoint releases[] = {
+        {14, 21}, {154, 28}, {308, 105}, {329, 224}, {217, 308}, {98, 441},    // off by a step
+        {504, 322}, {287, 287}, {420, 553}, {35, 518}, {434, 406}, {266, 378},  // with floats
+        {283, 100}, {283, 400}, {500, 271}, {20, 271}, {400, 154}, {170, 390}};
+    for (const QPoint& p : releases) {
+        const TWorldPos o = Selected->Pos;
+        Click(Qt::LeftButton, p);
+        const float due = reference(o, ScreenToWorld(p));
+        EXPECT_EQ(Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
+                                      << ": " << Selected->Dir << " where " << due << " is due";
+    }
+}
+
+TEST_F(ToolsTest, CtrlClickTakesTheChosenLeafAwaySoNothingIsAdded) {
+    frm->ItemSelector->expandAll();
+    QApplication::processEvents();
+    QWidget* tree = frm->ItemSelector->viewport();
+    const QPoint at = frm->ItemSelector->visualItemRect(leaf).center();
+    frm->ObjAddRd->click();
+    QTest::mouseClick(tree, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(leaf->isSelected());
+    Click(Qt::LeftButton, Px(5, 5));
+    ASSERT_EQ(Objects->size(), 1u);
+
+    QTest::mouseClick(tree, Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_FALSE(leaf->isSelected());
+    const int drawn = MapsDrawn();
+    Click(Qt::LeftButton, Px(-5, -5));
+    EXPECT_EQ(Objects->size(), 1u);
+    EXPECT_EQ(MapsDrawn() - drawn, 1);  // the release still ends with its redraw
+    EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
+
+    QTest::mouseClick(tree, Qt::LeftButton, {}, at);
+    Click(Qt::LeftButton, Px(-5, -5));
+    EXPECT_EQ(Objects->size(), 2u);
 }

@@ -13,10 +13,10 @@ protected:
         QApplication::processEvents();
     }
     // A turn as the window system delivers it to the widget under the pointer.
-    void TurnOver(QWidget* w, int dy, int dx = 0) {
+    void TurnOver(QWidget* w, int dy, int dx = 0, Qt::KeyboardModifiers keys = {}) {
         const QPointF at(w->width() / 2, w->height() / 2);
-        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(dx, dy), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(dx, dy), Qt::NoButton, keys,
+                      Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(w, &e);
     }
@@ -80,4 +80,25 @@ TEST_F(WheelRoutingTest, NoZoomWhileTheGridHasTheFocusOrForOtherTurns) {
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     EXPECT_EQ(Drawn([&] { QApplication::sendEvent(frm->DrawBox, &made); }), 0);
     EXPECT_DOUBLE_EQ(Scale, 1.0);
+}
+
+TEST_F(WheelRoutingTest, KeysHeldDoNotMatterAndAltTurnsZoomThoughReportedSideways) {
+    frm->ItemSelector->setFocus();
+    Move(QPoint(200, 300));
+    const TWorldPos anchor = CursorWorld;
+    // With Alt held, Qt on X reports the turn in the sideways delta.
+    const struct { int dy, dx; Qt::KeyboardModifiers keys; double scale; } turns[] = {
+        {0, -120, Qt::AltModifier, 1.24},
+        {0, 120, Qt::AltModifier, 1.0},
+        {-120, 0, Qt::AltModifier, 1.24},
+        {-120, 0, Qt::ControlModifier | Qt::ShiftModifier, 1.48},
+        {0, 240, Qt::AltModifier | Qt::ShiftModifier, 1.0},
+    };
+    for (const auto& t : turns) {
+        EXPECT_GT(Drawn([&] { TurnOver(frm->DrawBox, t.dy, t.dx, t.keys); }), 0)
+            << t.dy << "," << t.dx;
+        EXPECT_NEAR(Scale, t.scale, 1e-9) << t.dy << "," << t.dx;
+        EXPECT_NEAR(WorldToScreen(anchor).x(), 200, 1);
+        EXPECT_NEAR(WorldToScreen(anchor).y(), 300, 1);
+    }
 }

@@ -1,5 +1,7 @@
 // The redraw inside its wait state, the refresh commands, relief loading, box fitting.
 #include <QDir>
+#include <QSplitter>
+#include <QWindow>
 #include <QTemporaryDir>
 #include "MainFrmFixture.h"
 #include "platform/Picture.h"
@@ -109,4 +111,55 @@ TEST_F(MapViewTest, ScrollerResizeMakesTheBoxASquareAndShowsTheBitmapScaledDown)
     EXPECT_EQ(frm->DrawBox->size(), QSize(side, side));
     EXPECT_EQ(frm->DrawBox->Bitmap().size(), QSize(800, 800));
     EXPECT_EQ(frm->DrawBox->TargetRect(), QRect(0, 0, side, side));
+}
+
+// The box follows the client area of the scroll box after every real change of its size:
+// the window resized both ways and either splitter beside the scroll box dragged.
+TEST_F(MapViewTest, TheBoxFollowsTheClientAreaOnEveryResizeAndSplitterDrag) {
+    QWindow* win = frm->windowHandle();
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    frm->UpdateMap();  // an 800 by 800 box, larger than the scroll box
+    auto expectSquareOfTheClient = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QSize client = frm->Scroller->viewport()->size();
+        const int side = std::min(client.width(), client.height());
+        EXPECT_EQ(frm->DrawBox->size(), QSize(side, side));
+        // The square fits, so the scroll box shows no scroll bar and its client is whole.
+        EXPECT_FALSE(frm->Scroller->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(frm->Scroller->verticalScrollBar()->isVisible());
+        EXPECT_EQ(client, frm->Scroller->contentsRect().size());
+    };
+    frm->resize(1270, 1010);
+    QApplication::processEvents();
+    EXPECT_GT(frm->DrawBox->width(), 800);
+    expectSquareOfTheClient("grown");
+    frm->UpdateMap();
+    frm->resize(696, 516);
+    QApplication::processEvents();
+    expectSquareOfTheClient("shrunk back");
+
+    // A drag of a splitter's handle with the mouse, in the window's own pixels.
+    auto drag = [&](QSplitter* splitter, int dx) {
+        QWidget* handle = splitter->handle(1);
+        const QPoint from = handle->mapTo(frm.get(), handle->rect().center());
+        QTest::mousePress(win, Qt::LeftButton, {}, from);
+        QTest::mouseMove(win, from + QPoint(dx / 2, 0));
+        QTest::mouseMove(win, from + QPoint(dx, 0));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        QApplication::processEvents();
+    };
+    const struct { QSplitter* splitter; int dx; const char* what; } drags[] = {
+        {frm->Splitter1, 90, "left panel wider"}, {frm->Splitter1, -120, "left panel narrower"},
+        {frm->Splitter2, -60, "properties wider"}, {frm->Splitter2, 80, "properties narrower"}};
+    for (const auto& d : drags) {
+        frm->UpdateMap();
+        QApplication::processEvents();
+        // The scroll bars that the redrawn box brings are no resize of the scroll box.
+        ASSERT_EQ(frm->DrawBox->size(), QSize(800, 800)) << d.what;
+        const int before = frm->Scroller->viewport()->width();
+        drag(d.splitter, d.dx);
+        ASSERT_NE(frm->Scroller->viewport()->width(), before) << d.what;
+        expectSquareOfTheClient(d.what);
+    }
 }
