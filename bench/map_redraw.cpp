@@ -1,5 +1,7 @@
 // Redraw of a crowded map in the default view, and the nearest-object search.
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include "editor/EditorState.h"
 #include "editor/MapRenderer.h"
@@ -38,14 +40,40 @@ struct Crowd {
 };
 }  // namespace
 
+static double Millis(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+        .count();
+}
+
+// The median of 51 plain fills of the box: what touching every pixel once costs here.
+static double FillMillis(QImage& box) {
+    std::vector<double> t;
+    for (int i = 0; i < 51; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        box.fill(BackgroundColour());
+        benchmark::DoNotOptimize(box.constBits());
+        t.push_back(Millis(start));
+    }
+    std::nth_element(t.begin(), t.begin() + 25, t.end());
+    return t[25];
+}
+
+// Counters: fill_ms, a plain fill of the same box in the same run, and x_fill, one
+// redraw in units of that fill.
 static void BM_RedrawDefaultView(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     QImage box(MapBoxSize(), QImage::Format_RGB32);
+    double total = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         DrawBackground(box, &crowd.relief);
         DrawObjects(box, *Objects, Selected);
         benchmark::DoNotOptimize(box.constBits());
+        total += Millis(start);
     }
+    const double fill = FillMillis(box);
+    state.counters["fill_ms"] = fill;
+    state.counters["x_fill"] = total / double(state.iterations()) / fill;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RedrawDefaultView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

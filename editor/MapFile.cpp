@@ -10,6 +10,8 @@ void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
     if (objects.empty())
         return;  // no file is made for an empty map
     vcl::TIniFile ini(fileName);
+    // One rewrite of the file at the end, however many values change their length.
+    ini.BeginUpdate();
     for (size_t n = 0; n < objects.size(); ++n) {
         const TCObject& obj = *objects[n];
         const std::string section = "obj" + vcl::IntToStr(static_cast<int64_t>(n));
@@ -24,6 +26,7 @@ void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
             ini.WriteString(section, p.Name, p.Value);
         }
     }
+    ini.UpdateFile();
 }
 
 void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,

@@ -8,7 +8,8 @@
 extern const char* const kDefaultReliefPath;
 
 // Writes sections obj0, obj1, ... over whatever the file holds (nothing is cleared).
-// An empty document writes nothing. A failed write raises EIniFileException.
+// An empty document writes nothing. The file is written once, at the end: a failed
+// write raises EIniFileException and leaves the file as it was.
 void SaveMapFile(const std::string& fileName, const TObjectList& objects);
 
 // Sets reliefPath and reads relief from it (relief stays as it was when that fails,

@@ -1,6 +1,7 @@
 #include "editor/MapRenderer.h"
 #include <QPainter>
 #include <cmath>
+#include "editor/MapRaster.h"
 #include "editor/ViewMapping.h"
 #include "platform/Exceptions.h"
 
@@ -38,10 +39,6 @@ QSize MapBoxSize() {
     return QSize(bw, bh);
 }
 
-void DrawCircle(QPainter& canvas, int x, int y, int r) {
-    canvas.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
-}
-
 namespace {
 int mapsDrawn = 0;
 }
@@ -63,10 +60,9 @@ void DrawBackground(QImage& box, const QImage* relief) {
 }
 
 void DrawObjects(QImage& box, const TObjectList& objects, const TCObject* selected) {
-    QPainter p(&box);
-    p.setBrush(Qt::NoBrush);
-    QPen pen(Qt::black, 0, Qt::SolidLine);
-    const QPen white(QColor(255, 255, 255), 0, Qt::SolidLine);
+    if (box.depth() != 32) box.convertTo(QImage::Format_RGB32);  // the canvas writes 32-bit pixels
+    TBoxCanvas canvas(box);
+    const QRgb white = qRgb(255, 255, 255);
     const int w = box.width(), h = box.height();
     for (const auto& obj : objects) {
         const TCCat* cat = obj->Cat;
@@ -74,18 +70,18 @@ void DrawObjects(QImage& box, const TObjectList& objects, const TCObject* select
         const QPoint c = WorldToScreen(obj->Pos);
         if (c.x() < 0 || c.x() > w || c.y() < 0 || c.y() > h) continue;
         if (cat->Name == "null") continue;
-        pen.setColor(KindColour(cat->Kind));
-        p.setPen(pen);
-        DrawCircle(p, c.x(), c.y(), MetresToPx(cat->Radius));
+        const QRgb pen = KindColour(cat->Kind).rgb();
+        canvas.pen = pen;
+        DrawCircle(canvas, c.x(), c.y(), MetresToPx(cat->Radius));
         if (obj.get() == selected) {
-            p.setPen(white);
-            DrawCircle(p, c.x(), c.y(), MetresToPx(cat->Radius / 2));
-            p.setPen(pen);
+            canvas.pen = white;
+            DrawCircle(canvas, c.x(), c.y(), MetresToPx(cat->Radius / 2));
+            canvas.pen = pen;
         }
         const float a = DirToAngle(obj->Dir);
         TWorldPos end;
         end.X = static_cast<float>(obj->Pos.X + std::cos(a) * cat->Radius);
         end.Y = static_cast<float>(obj->Pos.Y + std::sin(a) * cat->Radius);
-        p.drawLine(c, WorldToScreen(end));
+        DrawLine(canvas, c, WorldToScreen(end));
     }
 }

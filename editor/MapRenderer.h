@@ -7,8 +7,6 @@
 #include <cstdint>
 #include "editor/EditorState.h"
 
-class QPainter;
-
 // Largest bitmap the redraw makes; anything larger is refused with an error.
 constexpr int kMaxBoxSide = 16384;
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 26;
@@ -28,13 +26,11 @@ TReliefRect ReliefSourceRect();
 // below 0 and for a box too large to allocate.
 QSize MapBoxSize();
 
-// The circle of radius r about (x, y) with the painter's pen and brush.
-void DrawCircle(QPainter& canvas, int x, int y, int r);
-
 // Background and the stretched relief over the whole image.
 // Every call counts one map drawn (MapsDrawn), for the diagnostics of the redraw.
 void DrawBackground(QImage& box, const QImage* relief);
-// Every drawable object in list order; the selected one with its white inner ring.
+// Every drawable object in list order, straight into the box's pixels (MapRaster.h):
+// kind circle, the selected one's white inner ring, heading line.
 void DrawObjects(QImage& box, const TObjectList& objects, const TCObject* selected);
 
 // Maps drawn since start (calls of DrawBackground).

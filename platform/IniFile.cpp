@@ -1,6 +1,8 @@
 // TIniFile: the parsed file stays in memory; every write goes to the file at once, as
 // an append when it adds at the end, else by rewriting from the first changed byte.
+// A batch (BeginUpdate .. UpdateFile) rewrites from the first changed byte once.
 #include "platform/IniFile.h"
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <map>
@@ -36,6 +38,7 @@ struct TIniFile::Impl {
     bool ownWrite = false;  // the file changed by our own write since `seen`
     uint64_t writeCount = 0;  // WriteCount of the file when `seen` was taken
     std::chrono::steady_clock::time_point lastLook{};
+    bool batching = false;  // writes change the model only, until Commit
 
     ~Impl() { CloseFd(); }
 
@@ -54,6 +57,7 @@ struct TIniFile::Impl {
     // old, the file is taken as we left it (unless another TIniFile of this process
     // wrote): a burst of writes then costs one system call each.
     void Sync(const std::string& name) {
+        if (batching) return;  // the model holds writes the file has not seen yet
         const auto t = std::chrono::steady_clock::now();
         if (loaded && ownWrite && t - lastLook < std::chrono::milliseconds(1) &&
             WriteCount(fdStat) == writeCount)
@@ -97,26 +101,84 @@ struct TIniFile::Impl {
     }
 
     void Apply(const std::string& name, const ini::Model::Edit& edit, uint64_t oldSize) {
-        if (fd < 0) {
-            // O_NONBLOCK: a FIFO without a reader fails instead of hanging.
-            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-            if (fd < 0 || ::fstat(fd, &fdStat) != 0) Fail(name);
-        }
-        size_t done = 0;
-        while (done < edit.tail.size()) {
-            const ssize_t n = ::pwrite(fd, edit.tail.data() + done, edit.tail.size() - done,
-                                       off_t(edit.offset + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                // A failed append leaves no half line behind.
-                if (edit.offset == oldSize) {
-                    [[maybe_unused]] const int r = ::ftruncate(fd, off_t(oldSize));
-                }
-                Fail(name);
+        OpenForWrite(name);
+        if (!WriteAll(edit.tail, edit.offset)) {
+            // A failed append leaves no half line behind.
+            if (edit.offset == oldSize) {
+                [[maybe_unused]] const int r = ::ftruncate(fd, off_t(oldSize));
             }
-            done += size_t(n);
+            Fail(name);
         }
         if (model.Size() < oldSize && ::ftruncate(fd, off_t(model.Size())) != 0) Fail(name);
+        ownWrite = true;
+        writeCount = ++WriteCount(fdStat);
+    }
+
+    void OpenForWrite(const std::string& name) {
+        if (fd >= 0) return;
+        // O_NONBLOCK: a FIFO without a reader fails instead of hanging.
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0 || ::fstat(fd, &fdStat) != 0) Fail(name);
+    }
+
+    bool WriteAll(std::string_view bytes, uint64_t offset) {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                       off_t(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += size_t(n);
+        }
+        return true;
+    }
+
+    // Writes the model over the file from the first byte that differs. The growth is
+    // reserved first, so a full device fails before anything is overwritten; a later
+    // failure puts the old bytes back. A file this call created is removed on failure.
+    void Commit(const std::string& name) {
+        const std::string after = model.Bytes();
+        struct stat named {};
+        const bool existed = ::stat(name.c_str(), &named) == 0;
+        std::string old;
+        bool known = false;  // `old` holds the file's bytes
+        if (existed && S_ISREG(named.st_mode)) {
+            try {
+                old = ReadFileBytes(name);
+                known = true;
+            } catch (const Exception&) {
+            }
+        }
+        if (known ? old == after : !existed && after.empty()) return;
+        OpenForWrite(name);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) Fail(name);
+        const bool regular = S_ISREG(st.st_mode);
+        if (st.st_dev != named.st_dev || st.st_ino != named.st_ino ||
+            uint64_t(st.st_size) != old.size())
+            known = false;
+        const uint64_t oldSize = regular ? uint64_t(st.st_size) : 0;
+        size_t common = 0;
+        if (known)
+            while (common < old.size() && common < after.size() && old[common] == after[common])
+                ++common;
+        const auto undo = [&](bool restore) {
+            if (restore && known) WriteAll(std::string_view(old).substr(common), common);
+            if (regular) {
+                [[maybe_unused]] const int r = ::ftruncate(fd, off_t(oldSize));
+            }
+            if (!existed) ::unlink(name.c_str());
+            Fail(name);
+        };
+        if (regular && after.size() > oldSize) {
+            int r;
+            do {
+                r = ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize));
+            } while (r == EINTR);
+            if (r != 0) undo(false);
+        }
+        if (!WriteAll(std::string_view(after).substr(common), common)) undo(true);
+        if (after.size() < oldSize && ::ftruncate(fd, off_t(after.size())) != 0) undo(true);
         ownWrite = true;
         writeCount = ++WriteCount(fdStat);
     }
@@ -176,6 +238,11 @@ double TIniFile::ReadFloat(const std::string& section, const std::string& key,
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
+    if (impl_->batching) {
+        impl_->model.Set(cp1250::FromUtf8(section), cp1250::FromUtf8(key),
+                         cp1250::FromUtf8(value), false);
+        return;
+    }
     impl_->Sync(fileName_);
     const uint64_t oldSize = impl_->model.Size();
     const auto edit = impl_->model.Set(cp1250::FromUtf8(section), cp1250::FromUtf8(key),
@@ -185,6 +252,17 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
 
 void TIniFile::WriteFloat(const std::string& section, const std::string& key, double value) {
     WriteString(section, key, FloatToStrGeneral(value, 15, FormatSettings().DecimalSeparator));
+}
+
+void TIniFile::BeginUpdate() {
+    impl_->Sync(fileName_);
+    impl_->batching = true;
+}
+
+void TIniFile::UpdateFile() {
+    if (!impl_->batching) return;
+    impl_->batching = false;
+    impl_->Commit(fileName_);
 }
 
 } // namespace vcl

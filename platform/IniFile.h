@@ -13,6 +13,13 @@ namespace vcl {
 // returns: an existing key's value is replaced in place, a new key goes to the end of
 // its section, a new section to the end of the file; every other line stays as it was.
 // A failed write raises EIniFileException naming the file.
+//
+// Between BeginUpdate and UpdateFile the writes change only the object's own copy
+// (its reads see them, other objects and the file do not); UpdateFile then writes the
+// file from its first changed byte on, in one go. Saving many keys over an existing file
+// thus costs one rewrite, not one per key. When UpdateFile fails, the file is left as it
+// was before BeginUpdate: growth is reserved on the device before a byte is overwritten,
+// and a file that did not exist is removed again. A batch that is never updated is lost.
 class TIniFile {
 public:
     explicit TIniFile(std::string fileName);
@@ -38,6 +45,9 @@ public:
                      const std::string& value);
     // General form, 15 significant digits, the user's number format.
     void WriteFloat(const std::string& section, const std::string& key, double value);
+
+    void BeginUpdate();
+    void UpdateFile();
 
 private:
     struct Impl;

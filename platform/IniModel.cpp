@@ -21,6 +21,9 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr auto kFold = MakeFoldTable();
 
+// A section holding more keys than this gets a hash index; smaller ones are searched.
+constexpr size_t kIndexFrom = 16;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view s) {
@@ -31,6 +34,37 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool EqualsFolded(std::string_view name, std::string_view folded) {
+    if (name.size() != folded.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (kFold[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(folded[i]))
+            return false;
+    return true;
+}
+
+// What one line is to a reader: a section header, a key, or nothing (blank, comment, junk).
+struct LineKind {
+    enum { kOther, kHeader, kKey } kind = kOther;
+    std::string_view name;
+    size_t valueStart = 0;
+};
+
+LineKind Classify(std::string_view text) {
+    size_t b = 0;
+    while (b < text.size() && IsBlank(text[b])) ++b;
+    if (b == text.size() || text[b] == ';') return {};
+    if (text[b] == '[') {
+        const size_t close = text.rfind(']');
+        if (close == std::string_view::npos || close < b) return {};  // not a header: ignored
+        return {LineKind::kHeader, Trim(text.substr(b + 1, close - b - 1)), 0};
+    }
+    const size_t eq = text.find('=', b);
+    if (eq == std::string_view::npos) return {};
+    const std::string_view key = Trim(text.substr(b, eq - b));
+    if (key.empty()) return {};
+    return {LineKind::kKey, key, eq + 1};
+}
 
 } // namespace
 
@@ -49,6 +83,9 @@ std::string_view CleanValue(std::string_view raw) {
 
 void Model::Parse(std::string_view bytes) {
     lines_.clear();
+    sections_.clear();
+    sectionIndex_.clear();
+    current_ = -1;
     size_ = bytes.size();
     size_t start = 0;
     const size_t n = bytes.size();
@@ -60,45 +97,48 @@ void Model::Parse(std::string_view bytes) {
             eol = kCrLf;
             ++i;
         }
-        lines_.push_back({std::string(bytes.substr(start, end - start)), eol});
+        lines_.push_back({std::string(bytes.substr(start, end - start)), 0, eol});
         start = i + 1;
     }
-    if (start < n) lines_.push_back({std::string(bytes.substr(start)), kNone});
-    Reindex();
+    if (start < n) lines_.push_back({std::string(bytes.substr(start)), 0, kNone});
+    for (size_t i = 0; i < lines_.size(); ++i) lines_[i].next = uint32_t(i + 1);
+    head_ = lines_.empty() ? kEnd : 0;
+    last_ = lines_.empty() ? kEnd : uint32_t(lines_.size() - 1);
+    if (!lines_.empty()) lines_.back().next = kEnd;
+    for (uint32_t i = 0; i < lines_.size(); ++i) IndexLine(i);
 }
 
-void Model::Reindex() {
-    sections_.clear();
-    sectionIndex_.clear();
-    current_ = -1;
-    for (size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
-}
-
-void Model::IndexLine(size_t i) {
-    const std::string& text = lines_[i].text;
-    size_t b = 0;
-    while (b < text.size() && IsBlank(text[b])) ++b;
-    if (b == text.size() || text[b] == ';') return;
-    if (text[b] == '[') {
-        const size_t close = text.rfind(']');
-        if (close == std::string::npos || close < b) return;  // not a header: kept, ignored
-        const std::string_view name = Trim(std::string_view(text).substr(b + 1, close - b - 1));
-        auto [it, added] = sectionIndex_.try_emplace(Fold(name), sections_.size());
-        if (added) sections_.push_back({std::string(name), i, {}, {}});
-        // A repeated header continues the earlier section; new keys go to its last block.
-        current_ = long(it->second);
-        sections_[it->second].lastLine = i;
-        return;
+void Model::IndexLine(uint32_t i) {
+    const LineKind k = Classify(lines_[i].text);
+    if (k.kind == LineKind::kHeader) {
+        current_ = long(sections_.size());
+        sectionIndex_.try_emplace(Fold(k.name), uint32_t(sections_.size()));
+        sections_.push_back({std::string(k.name), i, {}, nullptr});
+    } else if (k.kind == LineKind::kKey && current_ >= 0) {  // keys before any section: none's
+        Section& s = sections_[size_t(current_)];
+        s.lastLine = i;
+        AddKey(s, k.name, i, uint32_t(k.valueStart));
     }
-    if (current_ < 0) return;  // keys before the first section belong to none
-    const size_t eq = text.find('=', b);
-    if (eq == std::string::npos) return;
-    const std::string_view key = Trim(std::string_view(text).substr(b, eq - b));
-    if (key.empty()) return;
-    Section& s = sections_[size_t(current_)];
-    s.lastLine = i;
-    if (s.index.try_emplace(Fold(key), s.keys.size()).second)
-        s.keys.push_back({std::string(key), i, eq + 1});
+}
+
+void Model::AddKey(Section& s, std::string_view name, uint32_t line, uint32_t valueStart) {
+    s.keys.push_back({std::string(name), line, valueStart});
+    if (s.index) {
+        s.index->try_emplace(Fold(name), uint32_t(s.keys.size() - 1));
+    } else if (s.keys.size() > kIndexFrom) {
+        s.index = std::make_unique<std::unordered_map<std::string, uint32_t>>();
+        for (uint32_t i = 0; i < s.keys.size(); ++i) s.index->try_emplace(Fold(s.keys[i].name), i);
+    }
+}
+
+const Model::Key* Model::FindKey(const Section& s, std::string_view folded) const {
+    if (s.index) {
+        const auto it = s.index->find(std::string(folded));
+        return it == s.index->end() ? nullptr : &s.keys[it->second];
+    }
+    for (const Key& k : s.keys)
+        if (EqualsFolded(k.name, folded)) return &k;
+    return nullptr;
 }
 
 const Model::Section* Model::FindSection(std::string_view name) const {
@@ -109,10 +149,9 @@ const Model::Section* Model::FindSection(std::string_view name) const {
 bool Model::FindValue(std::string_view section, std::string_view key, std::string_view& raw) const {
     const Section* s = FindSection(section);
     if (!s) return false;
-    const auto it = s->index.find(Fold(Trim(key)));
-    if (it == s->index.end()) return false;
-    const Key& k = s->keys[it->second];
-    raw = std::string_view(lines_[k.line].text).substr(k.valueStart);
+    const Key* k = FindKey(*s, Fold(Trim(key)));
+    if (!k) return false;
+    raw = std::string_view(lines_[k->line].text).substr(k->valueStart);
     return true;
 }
 
@@ -123,70 +162,96 @@ void Model::AppendLine(std::string& out, const Line& line) {
     else if (line.eol == kLf) out += '\n';
 }
 
-std::string Model::Bytes() const { return TailFrom(0); }
-
-uint64_t Model::OffsetOf(size_t line) const {
-    uint64_t off = 0;
-    for (size_t i = 0; i < line; ++i) off += lines_[i].Length();
-    return off;
-}
-
-std::string Model::TailFrom(size_t line) const {
+std::string Model::Bytes() const {
     std::string out;
-    for (size_t i = line; i < lines_.size(); ++i) AppendLine(out, lines_[i]);
+    out.reserve(size_);
+    for (uint32_t i = head_; i != kEnd; i = lines_[i].next) AppendLine(out, lines_[i]);
     return out;
 }
 
-Model::Edit Model::Set(std::string_view section, std::string_view key, std::string_view value) {
+uint64_t Model::OffsetOf(uint32_t line) const {
+    uint64_t off = 0;
+    for (uint32_t i = head_; i != line; i = lines_[i].next) off += lines_[i].Length();
+    return off;
+}
+
+std::string Model::TailFrom(uint32_t line) const {
+    std::string out;
+    for (uint32_t i = line; i != kEnd; i = lines_[i].next) AppendLine(out, lines_[i]);
+    return out;
+}
+
+uint32_t Model::NewLine(std::string text, uint32_t after) {
+    const auto id = uint32_t(lines_.size());
+    lines_.push_back({std::move(text), kEnd, kCrLf});
+    if (after == kEnd) {
+        head_ = id;
+    } else {
+        lines_[id].next = lines_[after].next;
+        lines_[after].next = id;
+    }
+    if (after == last_) last_ = id;
+    return id;
+}
+
+Model::Edit Model::Set(std::string_view section, std::string_view key, std::string_view value,
+                       bool withTail) {
     Edit edit;
     edit.changed = true;
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
+    std::string keyLine = std::string(key) + "=" + std::string(value);
+    // A line break makes more lines than one: those are indexed by reading the file anew.
     const bool breaks = HasLineBreak(keyLine) || HasLineBreak(section);
     const auto sit = sectionIndex_.find(Fold(Trim(section)));
-    size_t firstNew;  // index of the first line that is new or changed
     if (sit != sectionIndex_.end()) {
         Section& s = sections_[sit->second];
-        const auto kit = s.index.find(Fold(Trim(key)));
-        if (kit != s.index.end()) {
-            const Key& k = s.keys[kit->second];
-            Line& line = lines_[k.line];
-            std::string text = line.text.substr(0, k.valueStart) + std::string(value);
-            if (text == line.text) return {};
-            edit.offset = OffsetOf(k.line);
-            const bool sameLength = text.size() == line.text.size();
-            size_ = size_ - line.text.size() + text.size();
-            line.text = std::move(text);
-            edit.tail = sameLength ? line.text : TailFrom(k.line);
+        if (const Key* k = FindKey(s, Fold(Trim(key)))) {
+            Line& line = lines_[k->line];
+            if (std::string_view(line.text).substr(k->valueStart) == value) return {};
+            const bool sameLength = line.text.size() == k->valueStart + value.size();
+            size_ = size_ - line.text.size() + k->valueStart + value.size();
+            line.text.resize(k->valueStart);
+            line.text += value;
+            if (withTail) {
+                edit.offset = OffsetOf(k->line);
+                edit.tail = sameLength ? line.text : TailFrom(k->line);
+            }
             if (breaks) Parse(Bytes());
             return edit;
         }
-        firstNew = s.lastLine + 1;
-        if (firstNew < lines_.size()) {
+        if (s.lastLine != last_) {
             // Inside the file: the lines after it move down.
-            lines_.insert(lines_.begin() + long(firstNew), Line{keyLine, kCrLf});
             size_ += keyLine.size() + 2;
-            edit.offset = OffsetOf(firstNew);
-            edit.tail = TailFrom(firstNew);
-            if (breaks) Parse(Bytes());
-            else Reindex();
+            const uint32_t id = NewLine(std::move(keyLine), s.lastLine);
+            if (withTail) {
+                edit.offset = OffsetOf(id);
+                edit.tail = TailFrom(id);
+            }
+            const LineKind k = Classify(lines_[id].text);
+            if (breaks || k.kind == LineKind::kHeader) {
+                Parse(Bytes());
+            } else if (k.kind == LineKind::kKey) {
+                s.lastLine = id;
+                AddKey(s, k.name, id, uint32_t(k.valueStart));
+            }
             return edit;
         }
+        current_ = long(sit->second);  // the last line is this section's
     }
     // At the end of the file; an unterminated last line gets its CR LF first.
     edit.offset = size_;
-    if (!lines_.empty() && lines_.back().eol == kNone) {
-        lines_.back().eol = kCrLf;
+    if (last_ != kEnd && lines_[last_].eol == kNone) {
+        lines_[last_].eol = kCrLf;
         edit.tail = "\r\n";
     }
-    firstNew = lines_.size();
-    if (sit == sectionIndex_.end()) lines_.push_back({"[" + std::string(section) + "]", kCrLf});
-    lines_.push_back({keyLine, kCrLf});
-    for (size_t i = firstNew; i < lines_.size(); ++i) AppendLine(edit.tail, lines_[i]);
+    const uint32_t firstNew = uint32_t(lines_.size());
+    if (sit == sectionIndex_.end()) NewLine("[" + std::string(section) + "]", last_);
+    NewLine(std::move(keyLine), last_);
+    for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) AppendLine(edit.tail, lines_[i]);
     size_ += edit.tail.size();
     if (breaks) {
         Parse(Bytes());
     } else {
-        for (size_t i = firstNew; i < lines_.size(); ++i) IndexLine(i);
+        for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) IndexLine(i);
     }
     return edit;
 }

@@ -1,5 +1,5 @@
-// Saving a map where the file cannot take it: the error box names the file, what was
-// written before the failure stays, and the editor goes on with its document intact.
+// Saving a map where the file cannot take it: the error box names the file, the file is
+// left as it was, and the editor goes on with its document intact.
 #include <QToolButton>
 #include <functional>
 #include <unistd.h>
@@ -11,7 +11,7 @@ namespace {
 
 class SaveFaults;
 
-enum class Left { Nothing, OldContent, KeysBefore };  // what the file holds afterwards
+enum class Left { Nothing, OldContent, AsItWas };  // what the file holds afterwards
 
 struct SaveCase {
     const char* name;
@@ -57,12 +57,21 @@ SaveCase Cases[] = {
          return t.mounted;
      }},
     // 300 objects take about 16 KB.
-    {"FolderFillsUp", 300, Left::KeysBefore,
+    {"FolderFillsUp", 300, Left::AsItWas,
      [](SaveFaults& t) {
          std::filesystem::create_directory(t.Path("small"));
          if (!faultfs::MountSmallFolder(t.Path("small"), 4096))
              return std::string();
          t.mounted = t.Path("small");
+         return t.Path("small/m.vnx");
+     }},
+    {"FolderFillsUpOverAMap", 300, Left::AsItWas,
+     [](SaveFaults& t) {
+         std::filesystem::create_directory(t.Path("small"));
+         if (!faultfs::MountSmallFolder(t.Path("small"), 4096))
+             return std::string();
+         t.mounted = t.Path("small");
+         t.Write(t.Path("small/m.vnx"), kOldContent);
          return t.Path("small/m.vnx");
      }},
 };
@@ -75,6 +84,8 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
     if (file.empty())
         GTEST_SKIP() << "this machine cannot make that fault";
     const std::string before = Snapshot();
+    const bool existed = std::filesystem::is_regular_file(file);
+    const std::string old = existed ? Read(file) : std::string();
 
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->SaveFileBtn->click();
@@ -87,19 +98,9 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
 
     if (GetParam().left == Left::OldContent) {
         EXPECT_EQ(Read(file), kOldContent);
-    } else if (GetParam().left == Left::KeysBefore) {
-        // Every key that went out before the disk filled reads back whole.
-        const std::string left = Read(file);
-        EXPECT_TRUE(left.ends_with("\r\n"));
-        vcl::TIniFile ini(file);
-        const std::vector<std::string> sections = ini.ReadSections();
-        ASSERT_GT(sections.size(), 5u);
-        ASSERT_LT(sections.size(), size_t(GetParam().objects));
-        for (size_t n = 0; n + 1 < sections.size(); ++n) {
-            EXPECT_EQ(sections[n], "obj" + std::to_string(n));
-            EXPECT_EQ(ini.ReadString(sections[n], "pos", ""), FormatPos((*Objects)[n]->Pos));
-            EXPECT_EQ(ini.ReadString(sections[n], "Desc", ""), "obiekt " + std::to_string(n));
-        }
+    } else if (GetParam().left == Left::AsItWas) {
+        EXPECT_EQ(std::filesystem::exists(file), existed);
+        EXPECT_EQ(Read(file), old);
     }
 
     // The same document saves where there is room.

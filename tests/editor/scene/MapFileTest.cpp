@@ -1,10 +1,13 @@
 // The own map file: saving over an existing file, reading sections in file order, the
 // relief, case rules and the user's number format for the heading.
 #include <QFile>
+#include <filesystem>
 #include "editor/MapFile.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
+#include "platform/IniFile.h"
 #include "SceneTestUtil.h"
+#include "tests/support/FaultFs.h"
 
 using namespace scenetest;
 
@@ -100,6 +103,63 @@ TEST_F(MapFile, SectionsInFileOrderAndOpeningTwice) {
         EXPECT_EQ(PropsOf(*objects[base + 2]), (Props{{"size", "big"}}));
         EXPECT_EQ(CatName(*objects[base + 3]), "Tree");
     }
+}
+
+// Sections obj0, obj1, obj0 and the keys type, Type, x, X: every name counts, and each
+// value is the first that the case-blind look-up finds, in the first section of a name.
+TEST_F(MapFile, RepeatedSectionAndKeyNames) {
+    Open(CopyFixture("repeated_names.vnx"));
+    ASSERT_EQ(objects.size(), 3u);
+    for (size_t i : {size_t{0}, size_t{2}}) {
+        EXPECT_EQ(CatName(*objects[i]), "Rock") << i;
+        EXPECT_FLOAT_EQ(objects[i]->Pos.X, 1) << i;
+        EXPECT_EQ(PropsOf(*objects[i]), (Props{{"Type", "Rock"}, {"x", "1"}, {"X", "1"}})) << i;
+    }
+    EXPECT_EQ(CatName(*objects[1]), "Tree");
+    EXPECT_FLOAT_EQ(objects[1]->Pos.X, 2);
+}
+
+// The save writes the file once; the bytes are those of writing key by key.
+TEST_F(MapFile, SavingOverAFileGivesTheBytesOfKeyByKeyWrites) {
+    vcl::ScopedFormatSettings fs(',');
+    TObjectList map;
+    map.push_back(MakeObject(cats->FindCat("Tree"), -1234.5f, 3, 1.5f, {{"desc", "a b"}, {"OLD", "new"}}));
+    map.push_back(MakeObject(cats->FindCat("Rock"), 2, 2, 0));
+    map.push_back(MakeObject(nullptr, 3, 30000, 0.1f, {{"Type", "Tree"}}));
+    for (int i = 0; i < 3; ++i) map.push_back(MakeObject(cats->FindCat("Rock"), float(i), 0, 0, {{"k", "v"}}));
+    const std::string fast = CopyFixture("four_objects.vnx");
+    const std::string slow = Path("slow.vnx");
+    WriteBytes(slow, ReadBytes(fast));
+    SaveMapFile(fast, map);
+    {
+        vcl::TIniFile ini(slow);
+        for (size_t n = 0; n < map.size(); ++n) {
+            const TCObject& o = *map[n];
+            const std::string section = "obj" + std::to_string(n);
+            ini.WriteString(section, "pos", FormatPos(o.Pos));
+            ini.WriteFloat(section, "dir", o.Dir);
+            ini.WriteString(section, "type", o.Cat ? o.Cat->Name : "");
+            for (const auto& [k, v] : PropsOf(o)) ini.WriteString(section, k, v);
+        }
+    }
+    EXPECT_EQ(ReadBytes(fast), ReadBytes(slow));
+}
+
+// A save that does not fit on the device leaves the file as it was.
+TEST_F(MapFile, SaveOnAFullDeviceLeavesTheFileAsItWas) {
+    const std::string small = Path("small");
+    ASSERT_TRUE(std::filesystem::create_directory(small));
+    if (!faultfs::MountSmallFolder(small, 4096))
+        GTEST_SKIP() << "cannot mount a small folder here";
+    const std::string file = small + "/m.vnx";
+    const std::string before = ReadBytes(Fixture("four_objects.vnx"));
+    WriteBytes(file, before);
+    TObjectList map;
+    for (int i = 0; i < 200; ++i) map.push_back(MakeObject(cats->FindCat("Tree"), float(i), 0, 0));
+    EXPECT_THROW(SaveMapFile(file, map), vcl::EIniFileException);
+    const std::string left = ReadBytes(file);
+    faultfs::Release(small);
+    EXPECT_EQ(left, before);
 }
 
 TEST_F(MapFile, MissingFileGivesTheDefaultRelief) {

@@ -1,5 +1,5 @@
-#include <QPainter>
 #include "ViewFixture.h"
+#include "editor/MapRaster.h"
 #include "editor/MapRenderer.h"
 #include "editor/ViewMapping.h"
 
@@ -106,14 +106,93 @@ TEST_F(RenderTest, BackgroundStaysWhereTheViewLeavesTheRelief) {
     EXPECT_EQ(img.pixel(790, 400), qRgb(10, 20, 30));
 }
 
+// One selected bot of radius 5 heading east in a 13 by 13 box: kind circle, the white
+// ring of Round(2.5) = 2 pixels, the heading line from the centre to the circle over it.
+TEST_F(RenderTest, SmallBoxPixelByPixel) {
+    ViewX1 = 0; ViewX2 = 13; ViewY1 = -13; ViewY2 = 0;
+    Selected = Place(Cat("b", 1, 5), 6, 7, 0);
+    const char* const expected[] = {
+        ".............",
+        "....BBBBB....",
+        "...B.....B...",
+        "..B.......B..",
+        ".B...WWW...B.",
+        ".B..W...W..B.",
+        ".B..W.BBBBBB.",
+        ".B..W...W..B.",
+        ".B...WWW...B.",
+        "..B.......B..",
+        "...B.....B...",
+        "....BBBBB....",
+        ".............",
+    };
+    const QImage img = Render();
+    ASSERT_EQ(img.size(), QSize(13, 13));
+    for (int y = 0; y < 13; ++y) {
+        std::string row;
+        for (int x = 0; x < 13; ++x) {
+            const QRgb p = img.pixel(x, y);
+            row += p == kOrange ? '.' : p == kWhite ? 'W' : p == qRgb(0, 0, 255) ? 'B' : '?';
+        }
+        EXPECT_EQ(row, expected[y]) << "row " << y;
+    }
+}
+
+// Circles and lines that the box's edge cuts show exactly the part of the whole figure
+// that lies inside: the same objects drawn in a box larger by 100 px on every side,
+// cut back to the small box, give the same pixels.
+TEST_F(RenderTest, EdgesCutTheWholeFigure) {
+    const float radii[] = {1, 3, 10, 49, 150, -7, 0.4f};
+    const float spots[][2] = {{0, 100}, {100, 0}, {100, 100}, {0, 0}, {2, 50}, {99, 3}, {50, 50}};
+    int i = 0;
+    for (float r : radii)
+        for (const auto& s : spots) Place(Cat("k", uint8_t(i % 6), r), s[0], s[1], 0.37f * float(i++));
+    Selected = (*Objects)[12].get();
+    const QImage small = Render();
+    ViewX1 = -100; ViewX2 = 200; ViewY1 = -200; ViewY2 = 100;
+    const QImage whole = Render();
+    ASSERT_EQ(whole.size(), QSize(300, 300));
+    EXPECT_EQ(small, whole.copy(100, 100, 100, 100));
+}
+
+TEST_F(RenderTest, NegativeRadiusDrawsTheCircleOfItsSize) {
+    Selected = Place(Cat("b", 1, -10), 50, 50, 0);
+    const QImage img = Render();
+    for (const QPoint p : {QPoint(60, 50), QPoint(40, 50), QPoint(50, 40), QPoint(50, 60)})
+        EXPECT_EQ(img.pixel(p), qRgb(0, 0, 255)) << p.x() << "," << p.y();
+    EXPECT_EQ(img.pixel(55, 50), kWhite);            // ring of radius 5
+    EXPECT_EQ(img.pixel(47, 50), qRgb(0, 0, 255));   // the line, pointing back
+    EXPECT_EQ(img.pixel(57, 50), kOrange);
+}
+
+// A circle that cannot reach the box leaves no pixel; the heading line still runs
+// from the centre to the box's edge.
+TEST_F(RenderTest, HugeRadiusLeavesOnlyTheHeadingLine) {
+    for (float r : {1e6f, 1e9f}) {
+        Objects->clear();
+        Place(Cat("b", 1, r), 50, 50, 0);
+        const QImage img = Render();
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(img.pixel(x, y), y == 50 && x >= 50 ? qRgb(0, 0, 255) : kOrange)
+                    << r << ": " << x << "," << y;
+    }
+}
+
+TEST_F(RenderTest, ZeroRadiusShowsTheCentrePixelOnly) {
+    Place(Cat("b", 1, 0), 50, 50, 0.5f);
+    const QImage img = Render();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(img.pixel(x, y), x == 50 && y == 50 ? qRgb(0, 0, 255) : kOrange) << x << "," << y;
+}
+
 TEST(DrawCircleTest, BoundsRunFromMinusToPlusRadius) {
     QImage img(21, 21, QImage::Format_RGB32);
     img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setPen(QPen(Qt::black, 0));
-        DrawCircle(p, 10, 10, 4);
-    }
+    TBoxCanvas canvas(img);
+    canvas.pen = qRgb(0, 0, 0);
+    DrawCircle(canvas, 10, 10, 4);
     EXPECT_EQ(img.pixel(6, 10), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(14, 10), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(10, 6), qRgb(0, 0, 0));

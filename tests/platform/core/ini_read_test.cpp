@@ -49,12 +49,28 @@ TEST_F(IniRead, SectionsAndKeysInFileOrder) {
     EXPECT_EQ(ini.ReadSections(), (Names{"obj0", "Info", "OBJ1"}));
     EXPECT_EQ(ini.ReadSection("OBJ0"), (Names{"pos", "Dir", "type"}));
     EXPECT_EQ(ini.ReadSection("obj1"), (Names{"pos", "name", "empty", "Zażółć", "q1", "q2", "q3",
-                                              "q4", "left", "hex"}));
+                                              "q4", "left", "hex", "pos"}));
     EXPECT_TRUE(ini.ReadSection("nothing").empty());
     EXPECT_TRUE(ini.SectionExists("INFO"));
     EXPECT_FALSE(ini.SectionExists("broken"));
     EXPECT_TRUE(ini.ValueExists("Obj1", "EMPTY"));
     EXPECT_FALSE(ini.ValueExists("obj0", "orphan"));
+}
+
+// Every header and every key line is listed, repeats included; a look-up finds the first
+// section of a name and the first key of a name within it.
+TEST(IniRepeats, NamesListedInFileOrderLookUpsFindTheFirst) {
+    test::TempDir dir;
+    const std::string name = dir.Path("r.vnx");
+    test::WriteBytes(name, "[obj0]\r\ntype=a\r\nType=b\r\nx=1\r\nX=2\r\n"
+                           "[obj1]\r\ntype=c\r\n[OBJ0]\r\ntype=d\r\ny=3\r\n");
+    vcl::TIniFile ini(name);
+    EXPECT_EQ(ini.ReadSections(), (Names{"obj0", "obj1", "OBJ0"}));
+    EXPECT_EQ(ini.ReadSection("obj0"), (Names{"type", "Type", "x", "X"}));
+    EXPECT_EQ(ini.ReadSection("OBJ0"), (Names{"type", "Type", "x", "X"}));
+    EXPECT_EQ(ini.ReadString("obj0", "TYPE", ""), "a");
+    EXPECT_EQ(ini.ReadString("obj0", "X", ""), "1");
+    EXPECT_EQ(ini.ReadString("OBJ0", "y", "<none>"), "<none>");
 }
 
 TEST_F(IniRead, ValuesWithoutBlanksAndQuotes) {

@@ -103,14 +103,17 @@ TEST_F(IniWriteFile, SameValueLeavesTheFileAlone) {
     EXPECT_EQ(test::ReadBytes(name), Replace(kBefore, "Pos = 1;2", "Pos =1;2"));
 }
 
-TEST_F(IniWriteFile, RepeatedSectionsActAsOne) {
+// Each header is a section of its own; a name finds the first, for reads and writes.
+TEST_F(IniWriteFile, RepeatedSectionNameFindsTheFirst) {
     test::WriteBytes(name, "[a]\r\nx=1\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
     vcl::TIniFile ini(name);
-    EXPECT_EQ(ini.ReadSections(), (Names{"a", "b", "c"}));
-    EXPECT_EQ(ini.ReadSection("a"), (Names{"x", "z"}));
+    EXPECT_EQ(ini.ReadSections(), (Names{"a", "b", "A", "c"}));
+    EXPECT_EQ(ini.ReadSection("a"), (Names{"x"}));
+    EXPECT_EQ(ini.ReadString("A", "z", "<none>"), "<none>");
     ini.WriteString("a", "x", "9");
-    ini.WriteString("a", "w", "4");
-    EXPECT_EQ(test::ReadBytes(name), "[a]\r\nx=9\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\nw=4\r\n[c]\r\n");
+    ini.WriteString("a", "z", "4");
+    EXPECT_EQ(ini.ReadString("A", "z", "<none>"), "4");
+    EXPECT_EQ(test::ReadBytes(name), "[a]\r\nx=9\r\nz=4\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
 }
 
 TEST_F(IniWriteFile, LineBreakInValueIsWrittenAsGiven) {

@@ -45,6 +45,15 @@ const Writer kWriters[] = {
              ini.WriteString("obj" + std::to_string(i), "pos", "12.50;-3.00");
      },
      true},
+    {"ini_batch", "vnx",
+     [](const std::string& f) {
+         vcl::TIniFile ini(f);
+         ini.BeginUpdate();
+         for (int i = 0; i < 400; ++i)
+             ini.WriteString("obj" + std::to_string(i), "pos", "12.50;-3.00");
+         ini.UpdateFile();
+     },
+     true},
     {"lines", "txt",
      [](const std::string& f) { vcl::SaveLines(f, std::vector<std::string>(2000, "CreateObject x")); },
      false},
@@ -123,6 +132,51 @@ TEST_P(WriteFaults, FolderFillingUpPartWay) {
         EXPECT_GT(left.size(), 100u);
         EXPECT_TRUE(left.ends_with("\r\n"));
     }
+    if (std::string(GetParam().name) == "ini_batch")
+        EXPECT_FALSE(std::filesystem::exists(file));  // as it was: not there
+}
+
+// A batch saved over an existing file in a folder that fills up: the file keeps every
+// byte it had, whether the save grows it from the start or only near its end, and the
+// writer reads it as it is afterwards.
+TEST(BatchFaults, FolderFillingUpLeavesTheFileAsItWas) {
+    test::TempDir dir;
+    const std::string small = dir.Path("small");
+    ASSERT_TRUE(std::filesystem::create_directory(small));
+    if (!faultfs::MountSmallFolder(small, 4096))
+        GTEST_SKIP() << "cannot mount a small folder here";
+    const std::string file = small + "/m.vnx";
+    std::string before;
+    for (int i = 0; i < 100; ++i) before += "[obj" + std::to_string(i) + "]\r\npos=1;1\r\n";
+    WriteBytes(file, before);
+    struct Save {
+        const char* name;
+        int first;  // the first object whose position grows
+    };
+    for (const Save& save : {Save{"from the start", 0}, Save{"near the end", 97}}) {
+        vcl::TIniFile ini(file);
+        ini.BeginUpdate();
+        for (int i = 0; i < 100; ++i)
+            ini.WriteString("obj" + std::to_string(i), "pos",
+                            i < save.first ? "1;1" : "1234.5;-1234.5" + std::string(40, ' ') + "x");
+        for (int i = 0; i < 60; ++i)
+            ini.WriteString("obj99", "k" + std::to_string(i), std::string(40, 'v'));
+        try {
+            ini.UpdateFile();
+            ADD_FAILURE() << save.name << ": reported success";
+        } catch (const vcl::EIniFileException& e) {
+            EXPECT_NE(e.Message().find(file), std::string::npos) << e.Message();
+        }
+        EXPECT_EQ(ReadBytes(file), before) << save.name;
+        EXPECT_EQ(ini.ReadString("obj0", "pos", ""), "1;1") << save.name;
+        EXPECT_EQ(ini.ReadString("obj99", "k0", "<none>"), "<none>") << save.name;
+    }
+    // What fits is written.
+    vcl::TIniFile ini(file);
+    ini.BeginUpdate();
+    ini.WriteString("obj0", "pos", "2;2");
+    ini.UpdateFile();
+    faultfs::Release(small);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriteFaults, ::testing::ValuesIn(kWriters),
