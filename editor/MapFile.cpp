@@ -1,10 +1,29 @@
 #include "editor/MapFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include "platform/Convert.h"
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
 
 const char* const kDefaultReliefPath = "./data/defmap.bmp";
+
+namespace {
+
+// Map files come from Windows tools too: a backslash there separates folders.
+std::string FolderSeparators(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// A heading beyond the 32-bit range reads as no number at all, as a position does: it
+// would become infinite and could neither be drawn nor written back.
+float ReadHeading(vcl::TIniFile& ini, const std::string& section) {
+    const float dir = static_cast<float>(ini.ReadFloat(section, "dir", 0.0));
+    return std::isfinite(dir) ? dir : 0.0f;
+}
+
+} // namespace
 
 void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
     if (objects.empty())
@@ -33,7 +52,7 @@ void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsL
                  std::string& reliefPath, QImage& relief) {
     vcl::TIniFile ini(fileName);
     const std::vector<std::string> sections = ini.ReadSections();
-    reliefPath = ini.ReadString("info", "relief", kDefaultReliefPath);
+    reliefPath = FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath));
     relief = vcl::LoadBitmap(reliefPath);
     for (const std::string& section : sections) {
         if (section == "info")
@@ -41,7 +60,7 @@ void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsL
         TCObject& obj = AppendObject(objects);
         obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
         obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
-        obj.Dir = static_cast<float>(ini.ReadFloat(section, "dir", 0.0));
+        obj.Dir = ReadHeading(ini, section);
         for (const std::string& key : ini.ReadSection(section)) {
             if (key == "type" || key == "pos" || key == "dir")
                 continue;

@@ -25,16 +25,17 @@ void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
     std::vector<std::string> lines;
     if (Objects)
         lines = ExportSceneLines(*Objects, QuotedProps.get());
-    // One setPlainText for the whole text: appending line by line is far slower.
+    // One setPlainText for the whole text: appending line by line is far slower. Every
+    // line ends with a line break, the last one too, so a copied block pasted into a
+    // scene file does not run into the line after it.
     std::string text;
     size_t size = 0;
     for (const std::string& l : lines)
         size += l.size() + 1;
     text.reserve(size);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i)
-            text += '\n';
-        text += lines[i];
+    for (const std::string& l : lines) {
+        text += l;
+        text += '\n';
     }
     OutputFrm->CodeMemo->setPlainText(QString::fromStdString(text));
     OutputFrm->show();

@@ -1,7 +1,7 @@
 #include "editor/forms/OutputForm.h"
 
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include "editor/forms/CodeMemo.h"
 
 TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("OutputFrm");
@@ -10,7 +10,7 @@ TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     resize(299, 206);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    CodeMemo = new QPlainTextEdit(this);
+    CodeMemo = new TCodeMemo(this);
     CodeMemo->setObjectName("CodeMemo");
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -22,6 +22,9 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::stri
     if (!open) dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.ConfirmOverwrite);
     QString filter = Q(QtFilterFromVcl(options.Filter));
     if (!filter.isEmpty()) {
+        // Each entry shows its own description only: the pattern list that Qt adds
+        // would repeat the one that most descriptions already name.
+        dlg.setOption(QFileDialog::HideNameFilterDetails);
         QStringList filters = filter.split(QStringLiteral(";;"));
         dlg.setNameFilters(filters);
         if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size())

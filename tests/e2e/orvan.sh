@@ -64,8 +64,11 @@ n=$(e2e_lines "$clip")
 props="health=100 team=1 altitude=12.5 "
 for i in 0 1; do
     x=$((points[2 * i] - 400)) y=$((400 - points[2 * i + 1]))
-    want="CreateObject pos=$x.00;$y.00 dir=0.00 type=dron $props"
+    want="CreateObject pos=$x.00;$y.00 dir=0.00 type=dron $props"$'\r'  # CR LF ends
     got=$(sed -n "$((i + 1))p" "$clip")
     [ "$got" = "$want" ] || e2e_fail "object $((i + 1)): '$got', expected '$want'"
 done
+# The last line ends too, so that a pasted block keeps the line after it apart.
+[ "$(tail -c 2 "$clip" | od -An -tx1 | tr -d ' \n')" = 0d0a ] ||
+    e2e_fail "the copied export does not end with a line end"
 e2e_log "orvan: two objects added and exported at the clicked points"

@@ -1,7 +1,9 @@
 // The own map file: saving over an existing file, reading sections in file order, the
 // relief, case rules and the user's number format for the heading.
 #include <QFile>
+#include <cfloat>
 #include <filesystem>
+#include "editor/SceneExport.h"
 #include "editor/MapFile.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
@@ -202,6 +204,67 @@ TEST_F(MapFile, BadReliefReadsNoObject) {
     EXPECT_EQ(reliefPath, "notbmp.bmp");
     EXPECT_EQ(relief.width(), 1);
     EXPECT_TRUE(objects.empty());
+}
+
+// A heading that a 32-bit float cannot hold reads as no number: heading 0, which the
+// export and a new save write as an ordinary number again.
+TEST_F(MapFile, HeadingBeyondTheFloatRangeReadsAsZero) {
+    vcl::ScopedFormatSettings fs('.');
+    const struct {
+        const char* text;
+        float dir;
+    } cases[] = {
+        {"1e39", 0},
+        {"-1e39", 0},
+        {"3.4028236e38", 0},       // past the halfway point to the next power of two
+        {"1e400", 0},              // beyond a double too
+        {"3.4e38", 3.4e38f},
+        {"-3.4e38", -3.4e38f},
+        {"3.40282356e38", FLT_MAX},  // rounds down to the largest float
+        {"1e-50", 0},
+        {"1.5", 1.5f},
+    };
+    std::string text;
+    for (const auto& c : cases)
+        text += "[obj" + std::to_string(&c - cases) + "]\r\ntype=Rock\r\ndir=" + c.text + "\r\n";
+    WriteBytes(Path("dirs.vnx"), text);
+    Open(Path("dirs.vnx"));
+    ASSERT_EQ(objects.size(), std::size(cases));
+    for (const auto& c : cases) {
+        const TCObject& obj = *objects[size_t(&c - cases)];
+        EXPECT_EQ(obj.Dir, c.dir) << c.text;
+        const std::string line = SceneObjectLine(obj, nullptr);
+        EXPECT_EQ(line.find("INF"), std::string::npos) << line;
+        EXPECT_EQ(line.find("NAN"), std::string::npos) << line;
+    }
+    EXPECT_NE(SceneObjectLine(*objects[0], nullptr).find(" dir=0.00 "), std::string::npos);
+}
+
+// A relief named with backslashes, as the original tools write it, is found through its
+// folders.
+TEST_F(MapFile, ReliefPathWithBackslashes) {
+    QDir().mkpath("data/sub");
+    WriteBytes("data/x.bmp", vcl::EncodeBmp24(SolidImage(3, 3, qRgb(5, 5, 5))));
+    WriteBytes("data/sub/y.bmp", vcl::EncodeBmp24(SolidImage(5, 5, qRgb(5, 5, 5))));
+    const struct {
+        const char* written;
+        const char* path;
+        int width;
+    } cases[] = {
+        {".\\data\\x.bmp", "./data/x.bmp", 3},
+        {"data\\sub\\y.bmp", "data/sub/y.bmp", 5},
+        {"./data\\sub/y.bmp", "./data/sub/y.bmp", 5},
+        {"relief.bmp", "relief.bmp", 2},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path("r.vnx"), std::string("[info]\r\nrelief=") + c.written +
+                                      "\r\n[obj0]\r\npos=1;1\r\n");
+        objects.clear();
+        Open(Path("r.vnx"));
+        EXPECT_EQ(reliefPath, c.path) << c.written;
+        EXPECT_EQ(relief.width(), c.width) << c.written;
+        EXPECT_EQ(objects.size(), 1u) << c.written;
+    }
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The export, import, save and open commands of the map editor window, driven through
 // their controls with scripted dialogs.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include "../scene/SceneTestUtil.h"
 #include "editor/forms/LoadingForm.h"
@@ -73,7 +77,7 @@ TEST_F(SceneFileForm, ExportReplacesTheMemoAndShowsTheWindow) {
     MainFrm->Eksportujdoplikugry1->trigger();
     EXPECT_EQ(OutputFrm->CodeMemo->toPlainText().toStdString(),
               "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre \n"
-              "CreateObject pos=0.00;0.00 dir=0.00 type=null desc=\"a b\" ");
+              "CreateObject pos=0.00;0.00 dir=0.00 type=null desc=\"a b\" \n");
     EXPECT_TRUE(OutputFrm->isVisible());
     EXPECT_EQ(Objects->size(), 3u);
 
@@ -209,6 +213,50 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
         EXPECT_EQ(call.Options.MustExist, c.mustExist) << c.filter;
         EXPECT_EQ(call.Options.ConfirmOverwrite, c.confirmOverwrite) << c.filter;
     }
+}
+
+// What the keyboard copies out of the output window: every line with its line end as
+// the scene files have it, the last one too; a part of a line without one.
+TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
+    Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
+    Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
+    MainFrm->Eksportujdoplikugry1->trigger();
+    QPlainTextEdit* memo = OutputFrm->CodeMemo;
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre \r\n"
+              "CreateObject pos=1.00;2.00 dir=0.00 type=Tree a=1 \r\n");
+
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre ");
+}
+
+// A line of a megabyte: the window shows it, the keyboard copies all of it, and the line
+// keeps its shaped glyphs so that repaints (the cursor's blink) do not shape it again.
+TEST_F(SceneFileForm, MegabyteLineCopiesWhole) {
+    const std::string value(1 << 20, 'x');
+    Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"desc", value}}));
+    Objects->push_back(MakeObject(Cat("Tree"), 3, 4, 0));
+    MainFrm->Eksportujdoplikugry1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(OutputFrm));
+    QPlainTextEdit* memo = OutputFrm->CodeMemo;
+    memo->setFocus();
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied, "CreateObject pos=1.00;2.00 dir=0.00 type=Tree desc=" + value +
+                          " \r\nCreateObject pos=3.00;4.00 dir=0.00 type=Tree \r\n");
+    const QTextBlock longLine = memo->document()->firstBlock();
+    EXPECT_TRUE(longLine.layout()->cacheEnabled());
+    EXPECT_FALSE(longLine.next().layout()->cacheEnabled());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The real dialogs, answered from a timer so that no test waits for a user.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,7 +88,7 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
         ASSERT_NE(dlg, nullptr);
         title = dlg->windowTitle();
         shownDir = dlg->directory().absolutePath();
-        filter = dlg->selectedNameFilter();
+        filter = dlg->findChild<QComboBox*>("fileTypeCombo")->currentText();
         dlg->selectFile(QString::fromStdString((dir / "sheet").string()));
         static_cast<QDialog*>(dlg)->accept();
     });
@@ -101,7 +103,7 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
     EXPECT_EQ(name, (dir / "sheet.bmp").string());
     EXPECT_EQ(title, "Zapisz");
     EXPECT_EQ(shownDir.toStdString(), std::filesystem::canonical(dir).string());
-    EXPECT_EQ(filter, "Targa (*.tga)");
+    EXPECT_EQ(filter, "Targa");
 }
 
 // What a name that does not exist gets: an open dialog refuses it unless the options lets
@@ -160,6 +162,64 @@ TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
     std::string name;
     ASSERT_TRUE(vcl::Dialogs().OpenFile(nullptr, options, name));
     EXPECT_EQ(name, missing.string());
+}
+
+// Every filter entry reads exactly as its description is written, whether or not the
+// description names its patterns; the tools' own filters.
+TEST_F(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
+    const struct {
+        bool save;
+        const char* filter;
+        QStringList shown;
+        QStringList lastPatterns;  // what the last entry lists the folder with
+    } cases[] = {
+        {false,
+         "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|scene??.txt|"
+         "Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt",
+         {"Pliki tekstowe (*.txt)", "Pliki własnych poziomów (sceneXX.txt)",
+          "Pliki wbudowanych poziomów (sceneXXX.txt)"},
+         {"scene???.txt"}},
+        {true, "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*",
+         {"Pliki Vorbane Vire Editor (*.vnx)", "Wszystkie pliki"},
+         {"*"}},
+        {false,
+         "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
+         "Wszystkie pliki (*.*)|*.*",
+         {"Pliki Drumsel Vire Editor (*.vnx)", "Pliki konfiguracyjne INI",
+          "Wszystkie pliki (*.*)"},
+         {"*"}},
+        {false, "Pliki rzeźby terenu (bmp)|*.bmp", {"Pliki rzeźby terenu (bmp)"}, {"*.bmp"}},
+        {false, "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*",
+         {"Obsługiwane (BMP, TGA, JPG, PNG)", "Wszystkie pliki"},
+         {"*"}},
+        {true, "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*",
+         {"TGA (coś cię wtedy wali)", "BMP", "Wszystkie pliki"},
+         {"*"}},
+    };
+    for (const auto& c : cases) {
+        QStringList shown;
+        QString current;
+        QStringList patterns;
+        WhenModal([&](QWidget* w) {
+            auto* combo = w->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+            current = combo->currentText();
+            patterns = w->findChild<QFileSystemModel*>()->nameFilters();
+        });
+        vcl::TFileDialogOptions options;
+        options.Filter = c.filter;
+        options.FilterIndex = int(c.shown.size());
+        options.InitialDir = std::filesystem::temp_directory_path().string();
+        std::string name;
+        if (c.save)
+            EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, options, name));
+        else
+            EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, options, name));
+        EXPECT_EQ(shown, c.shown) << c.filter;
+        EXPECT_EQ(current, c.shown.last()) << c.filter;
+        EXPECT_EQ(patterns, c.lastPatterns) << c.filter;
+    }
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+// Map editor: the output window holding a line of one megabyte, on the offscreen
+// platform: exporting it into the window, repainting the cursor's place (what the
+// blink does twice a second) and copying all of it with Ctrl+A, Ctrl+C.
+// Targets: a repaint far below the blink's half second, the copy under 2 s.
+#include <benchmark/benchmark.h>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+#include "editor/EditorState.h"
+#include "editor/forms/LoadingForm.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "editor/forms/OutputForm.h"
+#include "platform/gui/Application.h"
+
+namespace {
+
+vcl::TApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_output_memo";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static vcl::TApplication app(argc, argv);
+    return app;
+}
+
+// The editor's windows with one object whose property holds a megabyte.
+struct Windows {
+    std::unique_ptr<TLoadingFrm> loading;
+    std::unique_ptr<TMainFrm> main;
+    std::unique_ptr<TOutputFrm> output;
+
+    Windows() {
+        App();
+        if (!CatsList) InitCTypes();
+        ResetEditorState();
+        TCCat* tree = CatsList->FindCat("Tree");
+        if (!tree) {
+            auto cat = std::make_unique<TCCat>();
+            cat->Name = "Tree";
+            tree = CatsList->Add(std::move(cat));
+        }
+        QuotedProps = std::make_unique<TQuotedProps>();
+        Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+        Objects = std::make_unique<TObjectList>();
+        TCObject& obj = AppendObject(*Objects);
+        obj.Cat = tree;
+        obj.Props->SetProp("desc", std::string(1 << 20, 'x'));
+        loading = std::make_unique<TLoadingFrm>();
+        LoadingFrm = loading.get();
+        main = std::make_unique<TMainFrm>();
+        MainFrm = main.get();
+        output = std::make_unique<TOutputFrm>();
+        OutputFrm = output.get();
+    }
+    ~Windows() {
+        OutputFrm = nullptr;
+        MainFrm = nullptr;
+        LoadingFrm = nullptr;
+        output.reset();
+        main.reset();
+        loading.reset();
+        ResetEditorState();
+    }
+    void Export() {
+        main->Eksportujdoplikugry1Click(nullptr);
+        vcl::TApplication::ProcessMessages();
+    }
+};
+
+void BM_ExportMegabyteLine(benchmark::State& state) {
+    Windows w;
+    for (auto _ : state) w.Export();
+}
+BENCHMARK(BM_ExportMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RepaintCursor(benchmark::State& state) {
+    Windows w;
+    w.Export();
+    QPlainTextEdit* memo = w.output->CodeMemo;
+    memo->viewport()->repaint();
+    const QRect cursor = memo->cursorRect().adjusted(-2, -2, 2, 2);
+    for (auto _ : state) memo->viewport()->repaint(cursor);
+}
+BENCHMARK(BM_RepaintCursor)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_CopyMegabyteLine(benchmark::State& state) {
+    Windows w;
+    w.Export();
+    QPlainTextEdit* memo = w.output->CodeMemo;
+    qsizetype copied = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        vcl::TApplication::ProcessMessages();
+        state.ResumeTiming();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        vcl::TApplication::ProcessMessages();
+        copied = QGuiApplication::clipboard()->text().size();
+    }
+    state.counters["chars"] = static_cast<double>(copied);
+}
+BENCHMARK(BM_CopyMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
