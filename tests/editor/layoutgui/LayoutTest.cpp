@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <QTextEdit>
 #include <QTextLayout>
 #include "editor/forms/CaptionLabel.h"
@@ -50,6 +52,23 @@ TEST_F(EditorLayout, LogEntriesStayOnOneLine) {
         EXPECT_EQ(last.layout()->lineCount(), 1) << last.text().toStdString();
         layoutchecks::ExpectShownWhole(*LoadingFrm->ProgressLbl, QString::fromUtf8(m));
     }
+}
+
+// The caption paints itself off screen first; it must paint in its own font.
+TEST_F(EditorLayout, ProgressCaptionIsDrawnInTheWindowsFace) {
+    const QString text = QString::fromUtf8("Czytanie głównego pliku XML danych obiektów...");
+    LogMsg(text.toStdString(), false);
+    QTest::qWait(30);  // past the caption's frame interval, so the grab draws the new text
+    QLabel* label = LoadingFrm->ProgressLbl;
+    const QImage shot = label->grab().toImage();
+    int inkRight = -1;  // the rightmost column of the dark text on the light face
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 128) inkRight = std::max(inkRight, x);
+    const int textRight = label->contentsRect().left() +
+                          QFontMetrics(label->font()).horizontalAdvance(text);
+    EXPECT_LE(inkRight, textRight);
+    EXPECT_GE(inkRight, textRight - 6);
 }
 
 TEST_F(EditorLayout, StatusPanelsAndLabelsShowTheirTextsWhole) {
