@@ -10,6 +10,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/QtTranslation.h"
 
 // The icon travels inside the library file, as section .icon0.
 __asm__(".pushsection .icon0,\"a\",@progbits\n"
@@ -30,6 +31,7 @@ void RunEditor() {
     // Closing the editor window ends the loop, not the last window closing.
     app->setQuitOnLastWindowClosed(false);
     vcl::LoadFormatSettingsFromSystem();
+    vcl::LoadQtTranslation();
     app->Title = "";
     const QImage icon = ReadFileIcon("./orvan.so", 0);
     if (!icon.isNull()) app->setWindowIcon(QIcon(QPixmap::fromImage(icon)));

@@ -2,10 +2,12 @@
 
 #include <QVBoxLayout>
 #include "editor/forms/PictureBox.h"
+#include "platform/gui/Fonts.h"
 
 TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName("AboutFrm");
     setWindowTitle("O programie");
+    setFont(vcl::UiFont());
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     Image1 = new TPictureBox(this);

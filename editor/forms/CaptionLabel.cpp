@@ -64,6 +64,7 @@ void TCaptionLabel::Draw() {
     // this many; a huge message is not laid out whole.
     const qsizetype most = qsizetype(lines_) * std::max(area.width(), 1) + 1;
     QPainter p(&frame_);
+    p.setFont(font());  // a painter on a pixmap starts with the application's font
     style()->drawItemText(&p, area, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
                           shown_.left(most), foregroundRole());
 }

@@ -5,12 +5,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include "editor/forms/CaptionLabel.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/FormSetup.h"
 
 TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("LoadingFrm");
     setWindowTitle("Okno logów");
     move(197, 107);
-    resize(400, 193);
+    vcl::SetDesignedSize(this, 400, 193);
+    setFont(vcl::UiFont());
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);

@@ -25,11 +25,14 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/FormSetup.h"
 
 TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainFrm");
     setWindowTitle("Harnwick - Vire Editor");
-    resize(696, 516);
+    vcl::SetDesignedSize(this, 696, 516);
+    setFont(vcl::UiFont());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -2,12 +2,15 @@
 
 #include <QVBoxLayout>
 #include "editor/forms/CodeMemo.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/FormSetup.h"
 
 TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("OutputFrm");
     setWindowTitle("Wyjście");
     move(197, 107);
-    resize(299, 206);
+    vcl::SetDesignedSize(this, 299, 206);
+    setFont(vcl::UiFont());
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     CodeMemo = new TCodeMemo(this);

@@ -1,5 +1,4 @@
 #include "materials/forms/Unit1.h"
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 #include "materials/forms/Clipboard.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
+#include "platform/gui/Fonts.h"
 
 namespace sarnoth {
 
@@ -37,9 +37,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     // Read-only still lets the user select and copy with the keyboard.
     CodeMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                       Qt::TextSelectableByKeyboard);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(8);
-    CodeMemo->setFont(fixed);
+    CodeMemo->setFont(vcl::DesignFont("Courier New", 8));
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

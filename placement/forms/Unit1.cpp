@@ -1,5 +1,4 @@
 #include "placement/forms/Unit1.h"
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,6 +6,7 @@
 #include "placement/Placement.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
+#include "platform/gui/Fonts.h"
 
 namespace zetmor {
 
@@ -48,9 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CodeMemo->setObjectName("CodeMemo");
     CodeMemo->setGeometry(216, 16, 289, 201);
     CodeMemo->setPlainText("CodeMemo");
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(11);
-    CodeMemo->setFont(fixed);
+    CodeMemo->setFont(vcl::DesignFontPixels("Courier New", 11));
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "platform/gui/Fonts.h"
 
 namespace vcl {
 
@@ -17,10 +18,12 @@ void SetUpForm(QWidget* form, const char* name, const char* caption, int left, i
     form->setObjectName(name);
     form->setWindowTitle(QString::fromUtf8(caption));
     form->move(left, top);
-    form->resize(outerWidth - FrameWidth, outerHeight - FrameHeight);
-    QFont uiFont = form->font();
-    uiFont.setPointSize(8);
-    form->setFont(uiFont);
+    SetDesignedSize(form, outerWidth, outerHeight);
+    form->setFont(UiFont());
+}
+
+void SetDesignedSize(QWidget* window, int outerWidth, int outerHeight) {
+    window->resize(outerWidth - FrameWidth, outerHeight - FrameHeight);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {

@@ -1,6 +1,6 @@
 #pragma once
 // Window and control set-up shared by the small tools' forms: positions and sizes as
-// designed for a classic window frame, the designed 8 pt UI face.
+// designed for a classic window frame, the designed 8 pt UI face (platform/gui/Fonts.h).
 #include <initializer_list>
 
 class QLabel;
@@ -10,10 +10,15 @@ class QWidget;
 
 namespace vcl {
 
-// Names and captions the form, places it and sizes its client area from the designed
-// outer size (4 px borders, a 19 px caption), and gives it the default UI face at 8 pt.
+// Names and captions the form, places it, sizes it with SetDesignedSize and gives it
+// the designed UI face, "MS Sans Serif" at 8 pt.
 void SetUpForm(QWidget* form, const char* name, const char* caption, int left, int top,
                int outerWidth, int outerHeight);
+
+// Sizes the window's client area from its designed outer size: the classic frame's
+// 4 px borders and 19 px caption taken off (a menu bar, outside the client area
+// there, is inside the window here).
+void SetDesignedSize(QWidget* window, int outerWidth, int outerHeight);
 
 // A label sized to its text at (left, top).
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top);

@@ -2,12 +2,14 @@
 #include "platform/gui/Application.h"
 #include <QVBoxLayout>
 #include "platform/Picture.h"
+#include "platform/gui/Fonts.h"
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName("Form2");
     setWindowTitle(QString::fromUtf8("Wyjscie"));
     move(201, 116);
     resize(512, 512);  // client area of the 520 by 539 tool window
+    setFont(vcl::UiFont());
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");

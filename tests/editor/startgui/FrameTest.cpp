@@ -18,11 +18,12 @@ using Frame = EditorWindows;
 
 TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(MainFrm->windowTitle(), "Harnwick - Vire Editor");
-    EXPECT_EQ(MainFrm->size(), QSize(696, 516));
+    // Client sizes: the designed outer sizes less the frame.
+    EXPECT_EQ(MainFrm->size(), QSize(688, 489));
     EXPECT_EQ(LoadingFrm->windowTitle(), "Okno logów");
-    EXPECT_EQ(LoadingFrm->size(), QSize(400, 193));
+    EXPECT_EQ(LoadingFrm->size(), QSize(392, 166));
     EXPECT_EQ(OutputFrm->windowTitle(), "Wyjście");
-    EXPECT_EQ(OutputFrm->size(), QSize(299, 206));
+    EXPECT_EQ(OutputFrm->size(), QSize(291, 179));
     EXPECT_FALSE(OutputFrm->isVisible());
     EXPECT_FALSE(AboutFrm->isVisible());
 }

@@ -74,17 +74,19 @@ TEST(StrToFloat, LongInputEndsQuickly) {
     EXPECT_FALSE(vcl::TryStrToFloat(digits + "x", v, '.'));
 }
 
-// The application object switches the C library to the user's locale.
+// The application object switches the C library to the user's locale. tools/deps.sh
+// makes pl_PL.UTF-8 on every machine, so this always runs under a decimal comma.
 TEST(Conversions, IgnoreTheCLocale) {
     const char* const names[] = {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8"};
+    struct BackToC { ~BackToC() { std::setlocale(LC_ALL, "C"); } } backToC;
     const char* set = nullptr;
     for (const char* n : names)
         if ((set = std::setlocale(LC_ALL, n))) break;
-    if (!set) GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_NE(set, nullptr) << "no locale with a decimal comma: run tools/deps.sh";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << set;
     EXPECT_DOUBLE_EQ(vcl::StrToFloat("1.75", '.'), 1.75);
     EXPECT_EQ(vcl::FloatToStrFixed(1.75, 5, 2, '.'), "1.75");
     EXPECT_EQ(vcl::FloatToStrGeneral(1.75, 15, '.'), "1.75");
-    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace

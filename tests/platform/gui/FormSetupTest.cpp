@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QWidget>
 #include "platform/gui/FormSetup.h"
+#include "platform/gui/Fonts.h"
 
 TEST(FormSetup, ClientAreaFromTheOuterSizeAndTheDesignedFace) {
     QWidget form;
@@ -12,4 +13,5 @@ TEST(FormSetup, ClientAreaFromTheOuterSizeAndTheDesignedFace) {
     EXPECT_EQ(form.pos(), QPoint(196, 122));
     EXPECT_EQ(form.size(), QSize(561, 409));
     EXPECT_EQ(form.font().pointSize(), 8);
+    EXPECT_EQ(form.font().family(), vcl::UiFont().family());
 }
