@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include "platform/Convert.h"
+#include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "platform/gui/FormSetup.h"
 #include "transitions/core/Sheet.h"
@@ -128,7 +129,9 @@ void TForm1::Button4Click() {
         vcl::TApplication::ProcessMessages();
         return !stop_;
     };
-    fesk::RunSheet(side, Source1->Picture, Source2->Picture, EffectImg->Picture, dest->Picture, hooks);
+    vcl::OutOfMemoryAsError([&] {
+        fesk::RunSheet(side, Source1->Picture, Source2->Picture, EffectImg->Picture, dest->Picture, hooks);
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
