@@ -123,6 +123,9 @@ void TForm1::Button4Click() {
     };
     hooks.Progress = [this, dest, &shown](int y, double secondsLeft) {
         ProgressBar->setValue(y);
+        // The bar repaints by itself only once the value has moved a whole chunk, which
+        // for a large sheet leaves it short at the end of the run.
+        ProgressBar->update();
         RemainingTimeLbl->setText(QString::fromStdString(fesk::FormatSecondsLeft(secondsLeft)));
         dest->RepaintRows(shown + 1, y);
         shown = y;
