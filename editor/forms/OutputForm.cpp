@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include "platform/gui/TabKeys.h"
 
 TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("OutputFrm");
@@ -15,5 +16,6 @@ TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::TabsMoveFocus(CodeMemo);
     lay->addWidget(CodeMemo);
 }

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
+#include "platform/gui/TabKeys.h"
 
 namespace zetmor {
 
@@ -41,7 +42,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setTabChangesFocus(true);  // Tab goes on to ParamEdt; the lines stay
+    vcl::TabsMoveFocus(CodeMemo);  // Tab goes on to ParamEdt; the lines stay
 
     Label7 = vcl::MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);
     ParamEdt = vcl::MakeEdit(this, "ParamEdt", "ParamEdt", 128, 240, 345);

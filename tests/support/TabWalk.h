@@ -19,8 +19,11 @@ inline bool Activate(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
+// A widget without a name of its own (a grid's cell editor, in Qt's viewport) goes by
+// the name of the control it lies in.
 inline QString FocusName() {
     QWidget* w = QApplication::focusWidget();
+    while (w && (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))) w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
