@@ -63,8 +63,9 @@ QImage DecodeBmp(const std::string& bytes) {
     return plain.isNull() ? DecodeWithQt(bytes, "BMP", picture::BmpFileBits(bytes)) : plain;
 }
 
-// A BMP file: a plain 24-bit one is read row by row straight into its picture, any other
-// kind by Qt from the file itself, so a large file is neither held as bytes nor copied.
+// A BMP file: a plain 24-bit one, or an uncompressed one of 1, 4 or 8 bits, is read row by
+// row straight into its picture, any other kind by Qt from the file itself, so a large
+// file is neither held as bytes nor copied.
 QImage LoadBmpFile(const std::string& fileName) {
     const FileDescriptor f = OpenForReading(fileName);
     struct stat st{};
@@ -76,7 +77,7 @@ QImage LoadBmpFile(const std::string& fileName) {
         while (got < head.size()) {
             const ssize_t n = ::read(f.fd, head.data() + got, head.size() - got);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FileOpenError(fileName, errno);
+            if (n < 0) throw FileOpenError(fileName, errno ? errno : EIO);
             if (n == 0) break;
             got += size_t(n);
         }
@@ -170,7 +171,6 @@ QImage LoadBitmap(const std::string& fileName) {
     if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     return image;
 }
-
 
 std::string EncodeBmp24(const QImage& image) {
     std::string out;

@@ -13,21 +13,21 @@
 
 namespace {
 
-void Put16(std::string& s, uint32_t v) { s += char(v & 0xFF), s += char((v >> 8) & 0xFF); }
-void Put32(std::string& s, uint32_t v) { Put16(s, v & 0xFFFF), Put16(s, v >> 16); }
-void Be32(std::string& s, uint32_t v) {
+void Add16(std::string& s, uint32_t v) { s += char(v & 0xFF), s += char((v >> 8) & 0xFF); }
+void Add32(std::string& s, uint32_t v) { Add16(s, v & 0xFFFF), Add16(s, v >> 16); }
+void AddBe32(std::string& s, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
 }
 
-constexpr int kSide = 4, kN = 4 * kSide;
+constexpr int kDepthSide = 4, kDepthN = 4 * kDepthSide;
 
-struct Pixel {
+struct DepthPixel {
     QRgb colour;
     int stored;  // the byte in the file of an 8-bit picture, -1 for other depths
 };
 
 // One picture kind: its file and what each pixel is meant to be.
-struct Kind {
+struct DepthKind {
     const char* name;  // file name, its extension choosing the reader
     int bits;
     bool png;
@@ -35,7 +35,7 @@ struct Kind {
     std::vector<QRgb> palette;               // BMP colour table
     std::function<QRgb(int x, int y)> rgb;   // 24-bit BMP pixels
 
-    Pixel At(int x, int y) const {
+    DepthPixel At(int x, int y) const {
         if (bits == 24) return {rgb(x, y), -1};
         const int i = index(x, y);
         const QRgb c = png ? qRgb(i * 255 / ((1 << bits) - 1), i * 255 / ((1 << bits) - 1), i * 255 / ((1 << bits) - 1))
@@ -45,20 +45,20 @@ struct Kind {
 };
 
 // Rows bottom-up, padded to 4 bytes, pixels packed from the high bits.
-std::string Bmp(const Kind& k) {
-    const int rowBytes = (kN * k.bits + 31) / 32 * 4;
+std::string Bmp(const DepthKind& k) {
+    const int rowBytes = (kDepthN * k.bits + 31) / 32 * 4;
     const int colours = k.bits == 24 ? 0 : int(k.palette.size());
     const uint32_t offset = 54 + 4 * colours;
     std::string s = "BM";
-    Put32(s, offset + uint32_t(rowBytes * kN)), Put32(s, 0), Put32(s, offset);
-    Put32(s, 40), Put32(s, kN), Put32(s, kN), Put16(s, 1), Put16(s, uint32_t(k.bits));
-    Put32(s, 0), Put32(s, uint32_t(rowBytes * kN)), Put32(s, 2835), Put32(s, 2835);
-    Put32(s, uint32_t(colours)), Put32(s, 0);
+    Add32(s, offset + uint32_t(rowBytes * kDepthN)), Add32(s, 0), Add32(s, offset);
+    Add32(s, 40), Add32(s, kDepthN), Add32(s, kDepthN), Add16(s, 1), Add16(s, uint32_t(k.bits));
+    Add32(s, 0), Add32(s, uint32_t(rowBytes * kDepthN)), Add32(s, 2835), Add32(s, 2835);
+    Add32(s, uint32_t(colours)), Add32(s, 0);
     for (int i = 0; i < colours; ++i)
         s += char(qBlue(k.palette[i])), s += char(qGreen(k.palette[i])), s += char(qRed(k.palette[i])), s += '\0';
-    for (int y = kN - 1; y >= 0; --y) {
+    for (int y = kDepthN - 1; y >= 0; --y) {
         std::string row(size_t(rowBytes), '\0');
-        for (int x = 0; x < kN; ++x) {
+        for (int x = 0; x < kDepthN; ++x) {
             if (k.bits == 24) {
                 const QRgb c = k.rgb(x, y);
                 row[size_t(3 * x)] = char(qBlue(c)), row[size_t(3 * x + 1)] = char(qGreen(c)),
@@ -73,7 +73,7 @@ std::string Bmp(const Kind& k) {
     return s;
 }
 
-uint32_t Crc(const std::string& bytes) {
+uint32_t PngCrc(const std::string& bytes) {
     uint32_t c = 0xFFFFFFFFu;
     for (unsigned char b : bytes) {
         c ^= b;
@@ -82,18 +82,18 @@ uint32_t Crc(const std::string& bytes) {
     return ~c;
 }
 
-void Chunk(std::string& png, const std::string& type, const std::string& data) {
-    Be32(png, uint32_t(data.size()));
+void PngChunk(std::string& png, const std::string& type, const std::string& data) {
+    AddBe32(png, uint32_t(data.size()));
     png += type + data;
-    Be32(png, Crc(type + data));
+    AddBe32(png, PngCrc(type + data));
 }
 
 // A grey PNG (colour type 0) whose compressed stream is one stored deflate block.
-std::string GreyPng(const Kind& k) {
+std::string GreyPng(const DepthKind& k) {
     std::string raw;
-    for (int y = 0; y < kN; ++y) {
-        std::string row(size_t((kN * k.bits + 7) / 8), '\0');
-        for (int x = 0; x < kN; ++x) {
+    for (int y = 0; y < kDepthN; ++y) {
+        std::string row(size_t((kDepthN * k.bits + 7) / 8), '\0');
+        for (int x = 0; x < kDepthN; ++x) {
             const int bit = x * k.bits;
             row[size_t(bit / 8)] = char(uint8_t(row[size_t(bit / 8)]) | k.index(x, y) << (8 - k.bits - bit % 8));
         }
@@ -101,22 +101,22 @@ std::string GreyPng(const Kind& k) {
     }
     std::string z = "\x78\x01";
     z += '\x01';  // final block, stored
-    Put16(z, uint32_t(raw.size())), Put16(z, uint32_t(~raw.size() & 0xFFFF));
+    Add16(z, uint32_t(raw.size())), Add16(z, uint32_t(~raw.size() & 0xFFFF));
     z += raw;
     uint32_t a = 1, b = 0;
     for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
-    Be32(z, b << 16 | a);
+    AddBe32(z, b << 16 | a);
     std::string ihdr;
-    Be32(ihdr, kN), Be32(ihdr, kN);
+    AddBe32(ihdr, kDepthN), AddBe32(ihdr, kDepthN);
     ihdr += char(k.bits), ihdr += '\0', ihdr += '\0', ihdr += '\0', ihdr += '\0';
     std::string png = "\x89PNG\r\n\x1A\n";
-    Chunk(png, "IHDR", ihdr);
-    Chunk(png, "IDAT", z);
-    Chunk(png, "IEND", "");
+    PngChunk(png, "IHDR", ihdr);
+    PngChunk(png, "IDAT", z);
+    PngChunk(png, "IEND", "");
     return png;
 }
 
-std::vector<Kind> Kinds() {
+std::vector<DepthKind> DepthKinds() {
     std::vector<QRgb> nearGrey16, odd256;
     for (int i = 0; i < 16; ++i) nearGrey16.push_back(qRgb(std::min(255, 17 * i + 3), 17 * i, std::max(0, 17 * i - 3)));
     for (int i = 0; i < 256; ++i) odd256.push_back(qRgb(255 - i, i / 2, 17));
@@ -142,41 +142,41 @@ int NearestGrey(QRgb c) {
     return best;
 }
 
-int Weight(const Pixel& p) { return p.stored >= 0 ? p.stored : NearestGrey(p.colour); }
+int MaskWeight(const DepthPixel& p) { return p.stored >= 0 ? p.stored : NearestGrey(p.colour); }
 
-uint8_t Channel(QRgb c, int channel) { return uint8_t(channel == 0 ? qBlue(c) : channel == 1 ? qGreen(c) : qRed(c)); }
+uint8_t ColourByte(QRgb c, int channel) { return uint8_t(channel == 0 ? qBlue(c) : channel == 1 ? qGreen(c) : qRed(c)); }
 
 } // namespace
 
 TEST(FileDepth, EveryDepthAsMaskAndAsGroundGivesTheFormulasSheet) {
     QTemporaryDir dir;
-    const std::vector<Kind> kinds = Kinds();
+    const std::vector<DepthKind> kinds = DepthKinds();
     std::vector<QImage> loaded;
-    for (const Kind& k : kinds) {
+    for (const DepthKind& k : kinds) {
         const std::string path = dir.filePath(k.name).toStdString();
         test::WriteBytes(path, k.png ? GreyPng(k) : Bmp(k));
         loaded.push_back(vcl::LoadPicture(path));
-        ASSERT_EQ(loaded.back().size(), QSize(kN, kN)) << k.name;
+        ASSERT_EQ(loaded.back().size(), QSize(kDepthN, kDepthN)) << k.name;
     }
     for (size_t m = 0; m < kinds.size(); ++m) {
-        const Kind& mask = kinds[m];
-        const Kind& first = kinds[(m + 1) % kinds.size()];
-        const Kind& second = kinds[(m + 3) % kinds.size()];
+        const DepthKind& mask = kinds[m];
+        const DepthKind& first = kinds[(m + 1) % kinds.size()];
+        const DepthKind& second = kinds[(m + 3) % kinds.size()];
         SCOPED_TRACE(testing::Message() << "mask " << mask.name << ", grounds " << first.name << ", " << second.name);
         QImage maskPicture = loaded[m], output;
         int maskChanges = 0;
         fesk::TRunHooks hooks;
         hooks.MaskChanged = [&] { ++maskChanges; };
-        ASSERT_TRUE(fesk::RunSheet(kSide, loaded[(m + 1) % kinds.size()], loaded[(m + 3) % kinds.size()],
+        ASSERT_TRUE(fesk::RunSheet(kDepthSide, loaded[(m + 1) % kinds.size()], loaded[(m + 3) % kinds.size()],
                                    maskPicture, output, hooks));
-        ASSERT_EQ(output.size(), QSize(kN, kN));
-        for (int y = 0; y < kN; ++y)
-            for (int x = 0; x < kN; ++x) {
-                const int e = Weight(mask.At(x, y));
-                const QRgb a = first.At(x % kSide, y % kSide).colour, b = second.At(x % kSide, y % kSide).colour;
+        ASSERT_EQ(output.size(), QSize(kDepthN, kDepthN));
+        for (int y = 0; y < kDepthN; ++y)
+            for (int x = 0; x < kDepthN; ++x) {
+                const int e = MaskWeight(mask.At(x, y));
+                const QRgb a = first.At(x % kDepthSide, y % kDepthSide).colour, b = second.At(x % kDepthSide, y % kDepthSide).colour;
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(output.constScanLine(y)[3 * x + c],
-                              sheet_test::Expected(Channel(a, c), Channel(b, c), uint8_t(e)))
+                              sheet_test::Expected(ColourByte(a, c), ColourByte(b, c), uint8_t(e)))
                         << x << "," << y << " c" << c;
                 // The converted mask (what the preview shows from now on) holds the weights.
                 ASSERT_EQ(maskPicture.constScanLine(y)[x], e) << x << "," << y;
@@ -192,7 +192,7 @@ TEST(FileDepth, EveryDepthAsMaskAndAsGroundGivesTheFormulasSheet) {
 
 TEST(FileDepth, LoadedPicturesTellTheirFilesDepth) {
     QTemporaryDir dir;
-    for (const Kind& k : Kinds()) {
+    for (const DepthKind& k : DepthKinds()) {
         const std::string path = dir.filePath(k.name).toStdString();
         test::WriteBytes(path, k.png ? GreyPng(k) : Bmp(k));
         EXPECT_EQ(vcl::StoredBitsPerPixel(vcl::LoadPicture(path)), k.bits)
