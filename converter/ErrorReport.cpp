@@ -10,8 +10,11 @@ constexpr const char* kCodeAddress = "00408A2C";
 } // namespace
 
 std::string UnhandledErrorReport(const std::exception& error, const std::string& module) {
-    const auto* own = dynamic_cast<const vcl::Exception*>(&error);
-    std::string message = error.what();
+    // The class library raises its own error when memory runs out, not the C++ one.
+    static const vcl::EOutOfMemory outOfMemory;
+    const std::exception& shown = dynamic_cast<const std::bad_alloc*>(&error) ? outOfMemory : error;
+    const auto* own = dynamic_cast<const vcl::Exception*>(&shown);
+    std::string message = shown.what();
     if (message.empty() || message.back() != '.') message += '.';
     return std::string("Exception ") + (own ? own->ClassName() : "Exception") + " in module " +
            module + " at " + kCodeAddress + ".\r\n" + message + "\r\n\r\n";

@@ -26,4 +26,9 @@ std::string ObjectLine(int32_t x, int32_t y, uint32_t k, const std::string& type
            " dir=" + HeadingText(k) + " type=" + type + " " + params;
 }
 
+uint64_t LongestObjectLine(const std::string& type, const std::string& params) {
+    // Both coordinates at their widest (-2147483648) and the widest heading (1.9).
+    return ObjectLine(INT32_MIN, INT32_MIN, 19, type, params).size();
+}
+
 } // namespace zetmor

@@ -16,5 +16,7 @@ std::string HeadingText(uint32_t k);
 // The blank before the extra parameters stays even when they are empty.
 std::string ObjectLine(int32_t x, int32_t y, uint32_t k, const std::string& type,
                        const std::string& params);
+// The length in bytes that no object line with these texts exceeds.
+uint64_t LongestObjectLine(const std::string& type, const std::string& params);
 
 } // namespace zetmor

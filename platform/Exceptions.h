@@ -1,5 +1,6 @@
 #pragma once
 // Exception classes named as the class library names them; messages are UTF-8.
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,22 @@ VCL_EXCEPTION(EClipboardException, Exception)
 VCL_EXCEPTION(EOutOfResources, Exception)
 
 #undef VCL_EXCEPTION
+
+// What the class library raises when memory runs out, in place of std::bad_alloc.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+    const char* ClassName() const override { return "EOutOfMemory"; }
+};
+
+// Runs fn; running out of memory inside it raises EOutOfMemory.
+template <class F> decltype(auto) OutOfMemoryAsError(F&& fn) {
+    try {
+        return fn();
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+}
 
 // "Cannot open file "<full path>". <system description>" for errno.
 EFOpenError FileOpenError(const std::string& fileName, int err);

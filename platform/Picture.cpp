@@ -2,6 +2,7 @@
 // through Qt's image readers and writers.
 #include "platform/Picture.h"
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <fcntl.h>
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include "platform/Exceptions.h"
 #include "platform/PictureCodecs.h"
@@ -50,39 +50,22 @@ FileDescriptor OpenForReading(const std::string& fileName) {
     return f;
 }
 
-// Qt's default cap (128 MB) would refuse a mask for the largest sheets; still bounded.
-void RaiseAllocationLimit() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (QImageReader::allocationLimit() < 1024) QImageReader::setAllocationLimit(1024);
-    });
-}
-
-// Indices beyond a short colour table would read outside it in later conversions.
-void PadColourTable(QImage& image) {
-    if (image.format() != QImage::Format_Indexed8 || image.colorCount() >= 256) return;
-    QList<QRgb> table = image.colorTable();
-    table.resize(256, qRgb(0, 0, 0));
-    image.setColorTable(table);
-}
-
-QImage DecodeWithQt(const std::string& bytes, const char* format) {
-    RaiseAllocationLimit();
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), format))
-        return {};
-    PadColourTable(image);
-    return image;
+QImage DecodeWithQt(const std::string& bytes, const char* format, int fileBits) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return picture::ReadWithQt(buffer, format, fileBits);
 }
 
 QImage DecodeBmp(const std::string& bytes) {
-    if (bytes.size() > 0x7FFFFFFF || !picture::BmpLooksComplete(bytes)) return {};
+    if (!picture::BmpLooksComplete(bytes)) return {};
     QImage plain = picture::DecodePlainBmp24(bytes);
-    return plain.isNull() ? DecodeWithQt(bytes, "BMP") : plain;
+    return plain.isNull() ? DecodeWithQt(bytes, "BMP", picture::BmpFileBits(bytes)) : plain;
 }
 
-// A BMP file: a plain 24-bit one is read row by row straight into its picture, so a large
-// file is neither held as bytes nor copied; any other kind is read whole for Qt.
+// A BMP file: a plain 24-bit one, or an uncompressed one of 1, 4 or 8 bits, is read row by
+// row straight into its picture, any other kind by Qt from the file itself, so a large
+// file is neither held as bytes nor copied.
 QImage LoadBmpFile(const std::string& fileName) {
     const FileDescriptor f = OpenForReading(fileName);
     struct stat st{};
@@ -99,16 +82,18 @@ QImage LoadBmpFile(const std::string& fileName) {
             got += size_t(n);
         }
         head.resize(got);
-        if (got == want && uint64_t(st.st_size) <= 0x7FFFFFFF &&
-            picture::BmpLooksComplete(head, uint64_t(st.st_size))) {
-            QImage plain = picture::ReadPlainBmp24(f.fd, head, uint64_t(st.st_size));
-            if (!plain.isNull()) return plain;
-        }
-        // The file changed under us, or another kind: read what is there now.
+        if (got != want || !picture::BmpLooksComplete(head, uint64_t(st.st_size))) return {};
+        QImage plain = picture::ReadPlainBmp24(f.fd, head, uint64_t(st.st_size));
+        if (plain.isNull()) plain = picture::ReadIndexedBmp(f.fd, head, uint64_t(st.st_size));
+        if (!plain.isNull()) return plain;
         if (::lseek(f.fd, 0, SEEK_SET) != 0) throw FileOpenError(fileName, errno ? errno : EIO);
+        QFile file;
+        if (!file.open(f.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            throw FileOpenError(fileName, EIO);
+        return picture::ReadWithQt(file, "BMP", picture::BmpFileBits(head));
     }
-    // Sized once from the file's length, so a large picture is not copied while it grows.
-    return DecodeBmp(ReadToEnd(f.fd, fileName, S_ISREG(st.st_mode) ? size_t(st.st_size) : 0));
+    // Not a plain file (a pipe, say): whatever it yields, read to its end.
+    return DecodeBmp(ReadToEnd(f.fd, fileName, 0));
 }
 
 bool IsJpeg(const std::string& ext) {
@@ -154,9 +139,7 @@ void WriteFile(const std::string& fileName, const QImage& image,
     if (sink.failed || std::fclose(f.release()) != 0) throw EWriteError("Stream write error");
 }
 
-} // namespace
-
-QImage LoadPicture(const std::string& fileName) {
+QImage LoadPictureFile(const std::string& fileName) {
     const std::string ext = LowerExtension(fileName);
     const bool bmp = ext == "bmp" || ext == "dib" || ext == "rle";
     const QByteArray qtFormat = bmp ? QByteArray("BMP") : QtReaderFormat(ext);
@@ -165,7 +148,10 @@ QImage LoadPicture(const std::string& fileName) {
     QImage image;
     if (bmp) image = LoadBmpFile(fileName);
     else if (ext == "tga") image = picture::DecodeTga(ReadFileBytes(fileName));
-    else image = DecodeWithQt(ReadFileBytes(fileName), qtFormat.constData());
+    else {
+        const std::string bytes = ReadFileBytes(fileName);
+        image = DecodeWithQt(bytes, qtFormat.constData(), ext == "png" ? picture::PngFileBits(bytes) : 0);
+    }
     if (image.isNull()) {
         if (bmp) throw EInvalidGraphic("Bitmap image is not valid");
         const std::string kind = ext == "tga" ? "TGA" : qtFormat.toStdString();
@@ -174,8 +160,14 @@ QImage LoadPicture(const std::string& fileName) {
     return image;
 }
 
+} // namespace
+
+QImage LoadPicture(const std::string& fileName) {
+    return OutOfMemoryAsError([&] { return LoadPictureFile(fileName); });
+}
+
 QImage LoadBitmap(const std::string& fileName) {
-    QImage image = LoadBmpFile(fileName);
+    QImage image = OutOfMemoryAsError([&] { return LoadBmpFile(fileName); });
     if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     return image;
 }

@@ -9,8 +9,14 @@ namespace vcl {
 // By extension alone (case ignored): bmp/dib/rle, tga, png, jpg/jpeg/jpe/jfif, and the
 // further kinds Qt reads. Raises EInvalidGraphic "Unknown picture file extension
 // (.<ext>)" for an extension no reader is registered for, EFOpenError for a file that
-// cannot be opened, EInvalidGraphic for content that cannot be read.
+// cannot be opened, EInvalidGraphic for content that cannot be read, EOutOfMemory for a
+// picture too large to hold.
 QImage LoadPicture(const std::string& fileName);
+
+// Bits per pixel of the picture as its file held them: a picture that Qt widened when
+// reading it (a 4-bit BMP, a 2- or 4-bit PNG, both read as 8-bit indexed) keeps its
+// file's depth; any other picture gives its own depth.
+int StoredBitsPerPixel(const QImage& image);
 
 // A BMP file whatever its name. EFOpenError, or EInvalidGraphic "Bitmap image is not valid".
 QImage LoadBitmap(const std::string& fileName);

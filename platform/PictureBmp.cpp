@@ -124,12 +124,8 @@ QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize) {
     PlainBmp24 bmp;
     if (!ParsePlainBmp24(head, fileSize, bmp)) return {};
     const int rows = bmp.height < 0 ? -bmp.height : bmp.height;
-    QImage image;
-    try {
-        image = NewPicture(bmp.width, rows, QImage::Format_BGR888);
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+    // A picture too large to hold raises EOutOfMemory here, not a broken file's null.
+    QImage image = OutOfMemoryAsError([&] { return NewPicture(bmp.width, rows, QImage::Format_BGR888); });
     // Stored rows are padded as the picture's own, so each lands whole in its row.
     if (image.isNull() || size_t(image.bytesPerLine()) != bmp.rowBytes) return {};
     std::vector<iovec> iov;
@@ -146,6 +142,56 @@ QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize) {
         });
         if (!read) return {};
     }
+    return image;
+}
+
+QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize) {
+    const auto* p = reinterpret_cast<const uint8_t*>(head.data());
+    const uint32_t infoSize = U32(p + 14), bits = p[28] | (p[29] << 8);
+    if (infoSize < 40 || (bits != 1 && bits != 4 && bits != 8) || U32(p + 30) != 0) return {};
+    const int32_t width = int32_t(U32(p + 18)), height = int32_t(U32(p + 22));
+    const int rows = height < 0 ? -height : height;
+    // A file cut short before its pixels or inside its colour table is refused.
+    if (U32(p + 10) > fileSize) return {};
+    const uint64_t offset = PixelOffset(p, fileSize);
+    const size_t rowBytes = (size_t(width) * bits + 31) / 32 * 4;
+    // The colour table: the entries it claims, as far as they lie before the pixels.
+    const uint64_t tableAt = 14 + uint64_t(infoSize);
+    uint64_t colours = U32(p + 46) ? std::min<uint64_t>(U32(p + 46), 256) : uint64_t(1) << bits;
+    if (tableAt + 4 * colours > fileSize) return {};
+    colours = std::min<uint64_t>(colours, offset > tableAt ? (offset - tableAt) / 4 : 0);
+    if (tableAt + 4 * colours > head.size()) return {};
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    for (uint64_t i = 0; i < colours; ++i) {
+        const uint8_t* c = p + tableAt + 4 * i;
+        table[qsizetype(i)] = qRgb(c[2], c[1], c[0]);
+    }
+    QImage image(AllocatePicture(QSize(width, rows), QImage::Format_Indexed8));
+    image.setColorTable(table);
+    // Stored rows land in place when they are bytes already, else go through one buffer.
+    const bool direct = bits == 8 && size_t(image.bytesPerLine()) == rowBytes;
+    std::vector<uint8_t> stored(direct ? 0 : rowBytes);
+    std::vector<iovec> iov;
+    const int step = direct ? kRowsPerCall : 1;
+    for (int first = 0; first < rows; first += step) {
+        const int count = std::min(step, rows - first);
+        iov.clear();
+        for (int k = first; k < first + count; ++k)
+            iov.push_back({direct ? image.scanLine(height < 0 ? k : rows - 1 - k) : stored.data(), rowBytes});
+        off_t at = off_t(offset + uint64_t(first) * rowBytes);
+        const bool read = TransferAll(iov, [&](const iovec* v, int n) {
+            const ssize_t got = preadv(fd, v, n, at);
+            if (got > 0) at += got;
+            return got;
+        });
+        if (!read) return {};
+        if (direct) continue;
+        uint8_t* line = image.scanLine(height < 0 ? first : rows - 1 - first);
+        const int perByte = 8 / int(bits), mask = (1 << bits) - 1;
+        for (int x = 0; x < width; ++x)
+            line[x] = uint8_t(stored[size_t(x / perByte)] >> (8 - int(bits) * (x % perByte + 1)) & mask);
+    }
+    KeepFileBits(image, int(bits));
     return image;
 }
 

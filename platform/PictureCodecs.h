@@ -2,10 +2,28 @@
 // Readers and writers of our own behind Picture.h (Qt does the other kinds).
 #include <QImage>
 #include <cstdint>
+
+class QIODevice;
 #include <string>
 #include <string_view>
 
 namespace vcl::picture {
+
+// Reads a picture with Qt's reader for `format`. Its memory is asked for first, against
+// SetPictureMemoryLimit: EOutOfMemory when it cannot be held; null when the content does
+// not fit the kind. fileBits, the bits per pixel in the file (0 unknown), is kept with a
+// picture that Qt holds at another depth (StoredBitsPerPixel).
+QImage ReadWithQt(QIODevice& device, const char* format, int fileBits);
+// Notes the file's bits per pixel with a picture held at another depth (0: unknown).
+void KeepFileBits(QImage& image, int fileBits);
+// Bits per pixel of a BMP's or PNG's pixels, from the file's first bytes; 0 when unknown.
+int BmpFileBits(std::string_view head);
+int PngFileBits(std::string_view head);
+// A picture of that size and format, its pixels undefined; EOutOfMemory when it needs more
+// than the limit or the memory is not there.
+QImage AllocatePicture(QSize size, QImage::Format format);
+// The most a picture read may need, in bytes; 0 (at start) is the machine's memory and swap.
+void SetPictureMemoryLimit(uint64_t bytes);
 
 // Null image when the bytes are not a TGA picture this reader understands.
 QImage DecodeTga(std::string_view bytes);
@@ -29,6 +47,11 @@ void WriteTga24(const QImage& image, ByteSink sink, void* context);
 // the picture's rows, its headers `head` and size already read. Null for any other kind
 // and when the file yields fewer bytes than its headers promise.
 QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize);
+// An uncompressed BMP of 1, 4 or 8 bits a pixel read the same way into an 8-bit indexed
+// picture (the colour table padded to 256 with black; the file's depth kept, see
+// StoredBitsPerPixel). Null for any other kind or a short file; EOutOfMemory when the
+// picture cannot be held. Qt's reader refuses pictures over 16384 pixels a side.
+QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize);
 // Writes image as a 24-bit BMP to an open file, rows passed to the system straight from
 // the picture. False when a write fails.
 bool WriteBmp24File(const QImage& image, int fd);

@@ -7,6 +7,7 @@
 #include "editor/forms/CaptionLabel.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
+#include "platform/gui/TabKeys.h"
 
 TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("LoadingFrm");
@@ -20,6 +21,7 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LogRich = new QTextEdit(this);
     LogRich->setObjectName("LogRich");
     LogRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::TabsMoveFocus(LogRich);
     lay->addWidget(LogRich, 1);
     // Two lines: the caption changes with every imported line, and a height that
     // followed the text would lay the window out again each time.

@@ -113,6 +113,7 @@ void TMainFrm::BuildToolBar() {
         b->setIcon(QIcon(ImageList1.at(picture)));
         b->setAutoRaise(true);
         b->setFixedWidth(47);
+        b->setFocusPolicy(Qt::NoFocus);  // tool bar buttons are no tab stops
         if (hint) b->setToolTip(QString::fromUtf8(hint));
         ToolBar1->addWidget(b);
         return b;
@@ -197,6 +198,7 @@ void TMainFrm::BuildPanels() {
 
     Scroller = Named(new QScrollArea(Splitter1), "Scroller");
     Scroller->setWidgetResizable(false);
+    Scroller->setFocusPolicy(Qt::NoFocus);  // no tab stop
     Scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DrawBox = Named(new TPictureBox, "DrawBox");
     DrawBox->Proportional = true;

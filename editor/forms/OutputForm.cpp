@@ -4,6 +4,7 @@
 #include "editor/forms/CodeMemo.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
+#include "platform/gui/TabKeys.h"
 
 TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("OutputFrm");
@@ -18,5 +19,6 @@ TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::TabsMoveFocus(CodeMemo);
     lay->addWidget(CodeMemo);
 }

@@ -4,26 +4,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include "placement/Placement.h"
+#include "placement/forms/MemoSink.h"
+#include "platform/Exceptions.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/TabKeys.h"
 
 namespace zetmor {
-
-namespace {
-
-class MemoSink : public ILineSink {
-public:
-    explicit MemoSink(QPlainTextEdit* memo) : memo_(memo) {}
-    void Clear() override { memo_->clear(); }
-    void Add(const std::string& line) override {
-        memo_->appendPlainText(QString::fromStdString(line));
-    }
-private:
-    QPlainTextEdit* memo_;
-};
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vcl::SetUpForm(this, "Form1", "Scattermun dla Vorbane", 192, 107, 521, 300);
@@ -52,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::TabsMoveFocus(CodeMemo);  // Tab goes on to ParamEdt; the lines stay
 
     Label7 = vcl::MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);
     ParamEdt = vcl::MakeEdit(this, "ParamEdt", "ParamEdt", 128, 240, 345);
@@ -78,7 +67,15 @@ void TForm1::Button1Click() {
     input.Count = CountEdt->text().toStdString();
     input.Params = ParamEdt->text().toStdString();
     MemoSink sink(CodeMemo);
-    WritePlacement(input, Random, sink);
+    vcl::OutOfMemoryAsError([&] {
+        try {
+            WritePlacement(input, Random, sink);
+        } catch (const vcl::EConvertError&) {
+            sink.Commit();  // a bad count leaves the header
+            throw;
+        }
+        sink.Commit();
+    });
 }
 
 } // namespace zetmor

@@ -1,6 +1,8 @@
 // The report of an uncaught error: class, module, fixed address, message with one full stop.
 #include <gtest/gtest.h>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include "converter/ErrorReport.h"
 #include "platform/Exceptions.h"
 
@@ -19,6 +21,16 @@ TEST(ErrorReport, ClassNameAndFullStop) {
          "Exception Exception in module p at 00408A2C.\r\nShouts!.\r\n\r\n"},
         {pelgrave::UnhandledErrorReport(std::runtime_error(""), "p"),
          "Exception Exception in module p at 00408A2C.\r\n.\r\n\r\n"},
+        // Not ours: its class is not known, its text stands.
+        {pelgrave::UnhandledErrorReport(std::out_of_range("vector index"), "p"),
+         "Exception Exception in module p at 00408A2C.\r\nvector index.\r\n\r\n"},
+        // Memory that ran out reads as the class library reports it.
+        {pelgrave::UnhandledErrorReport(std::bad_alloc(), "pelgrave"),
+         "Exception EOutOfMemory in module pelgrave at 00408A2C.\r\nOut of memory.\r\n\r\n"},
+        {pelgrave::UnhandledErrorReport(std::bad_array_new_length(), "p"),
+         "Exception EOutOfMemory in module p at 00408A2C.\r\nOut of memory.\r\n\r\n"},
+        {pelgrave::UnhandledErrorReport(vcl::EOutOfMemory(), "p"),
+         "Exception EOutOfMemory in module p at 00408A2C.\r\nOut of memory.\r\n\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.report, c.expected);
 }

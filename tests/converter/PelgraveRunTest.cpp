@@ -7,6 +7,7 @@
 #include <optional>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +28,9 @@ std::string Slurp(const fs::path& p) {
     return s.str();
 }
 
-RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>& args, const fs::path& logs) {
+// addressSpace: when not 0, the run's address-space limit in bytes.
+RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>& args, const fs::path& logs,
+                      rlim_t addressSpace = 0) {
     std::vector<char*> argv{const_cast<char*>(PELGRAVE_PATH)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -39,7 +42,25 @@ RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>& args,
     posix_spawn_file_actions_addopen(&fa, 1, outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&fa, 2, errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, PELGRAVE_PATH, &fa, nullptr, argv.data(), environ);
+    int rc = 0;
+    if (addressSpace) {
+        // No spawn attribute sets a limit: a child sets its own and starts the program.
+        pid = ::fork();
+        if (pid == 0) {
+            const rlimit limit{addressSpace, addressSpace};
+            const int in = ::open("/dev/null", O_RDONLY);
+            const int out = ::open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
+                ::dup2(err, 2) < 0 || ::chdir(cwd.c_str()) != 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(127);
+            ::execv(PELGRAVE_PATH, argv.data());
+            ::_exit(127);
+        }
+        rc = pid < 0 ? errno : 0;
+    } else {
+        rc = posix_spawn(&pid, PELGRAVE_PATH, &fa, nullptr, argv.data(), environ);
+    }
     posix_spawn_file_actions_destroy(&fa);
     RunResult r;
     if (rc != 0) return r;
@@ -136,6 +157,28 @@ TEST_P(PelgraveRun, ConsoleExitCodeAndOutputFile) {
     } else {
         EXPECT_FALSE(fs::exists(work / "out.txt"));
     }
+}
+
+// An input larger than the run may hold: the class library's out-of-memory error, not
+// the C++ one, and nothing after the loading line.
+TEST(PelgraveLimits, InputBeyondTheAddressSpaceReportsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
+#else
+    const fs::path root = fs::temp_directory_path() / ("pelgrave-oom-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "logs");
+    {
+        std::ofstream(root / "big.xml", std::ios::binary) << "<Level>";
+    }
+    fs::resize_file(root / "big.xml", uint64_t(2) << 30);  // sparse: no disk is used
+    const RunResult r = RunPelgrave(root, {"big.xml", "out.txt"}, root / "logs", rlim_t(1) << 30);
+    EXPECT_EQ(r.out, Loading("big.xml"));
+    EXPECT_EQ(r.err, Report("EOutOfMemory", "Out of memory"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(fs::exists(root / "out.txt"));
+    fs::remove_all(root);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PelgraveRun, ::testing::ValuesIn(cases),

@@ -1,8 +1,9 @@
-// Picture files by extension (BMP, TGA, PNG, JPEG) on any bytes: a picture or
-// EInvalidGraphic, nothing else; what loads converts like any other picture.
+// Picture files by extension (BMP, TGA, PNG, JPEG) on any bytes: a picture,
+// EInvalidGraphic or (for a header claiming more than the limit) EOutOfMemory, nothing else; what loads converts like any other picture.
 #include <QImage>
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -21,6 +22,9 @@ void Use(const QImage& image, const std::string& kind) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Below the fuzzer's own allocation limit: a claim beyond it is out of memory.
+    static const bool limited = (vcl::picture::SetPictureMemoryLimit(uint64_t(256) << 20), true);
+    (void)limited;
     static const char* const kinds[] = {"bmp", "tga", "png", "jpg"};
     fuzz::Input in(data, size);
     const std::string kind = kinds[in.Byte() % 4];
@@ -29,11 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Use(vcl::LoadPicture(file), kind);
     } catch (const vcl::EInvalidGraphic&) {
+    } catch (const vcl::EOutOfMemory&) {
     }
     if (kind == "bmp") {
         try {
             Use(vcl::LoadBitmap(file), "LoadBitmap");
         } catch (const vcl::EInvalidGraphic&) {
+        } catch (const vcl::EOutOfMemory&) {
         }
     }
     return 0;

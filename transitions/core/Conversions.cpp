@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <new>
 #include <vector>
+#include "platform/Picture.h"
 #include "platform/PictureCodecs.h"
 
 namespace fesk {
@@ -69,9 +70,12 @@ bool ConvertInPlace(QImage& mask) {
     return true;
 }
 
+// 8 bits a pixel in the picture and in its file: a 4-bit picture that Qt read as
+// 8-bit indexed holds its palette indices, not weights.
 bool Is8Bit(const QImage& image) {
     const QImage::Format f = image.format();
-    return f == QImage::Format_Indexed8 || f == QImage::Format_Grayscale8 || f == QImage::Format_Alpha8;
+    return (f == QImage::Format_Indexed8 || f == QImage::Format_Grayscale8 || f == QImage::Format_Alpha8) &&
+           vcl::StoredBitsPerPixel(image) == 8;
 }
 
 } // namespace

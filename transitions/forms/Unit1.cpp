@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include "platform/Convert.h"
+#include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "platform/gui/FormSetup.h"
 #include "transitions/core/Sheet.h"
@@ -122,13 +123,18 @@ void TForm1::Button4Click() {
     };
     hooks.Progress = [this, dest, &shown](int y, double secondsLeft) {
         ProgressBar->setValue(y);
+        // The bar repaints by itself only once the value has moved a whole chunk, which
+        // for a large sheet leaves it short at the end of the run.
+        ProgressBar->update();
         RemainingTimeLbl->setText(QString::fromStdString(fesk::FormatSecondsLeft(secondsLeft)));
         dest->RepaintRows(shown + 1, y);
         shown = y;
         vcl::TApplication::ProcessMessages();
         return !stop_;
     };
-    fesk::RunSheet(side, Source1->Picture, Source2->Picture, EffectImg->Picture, dest->Picture, hooks);
+    vcl::OutOfMemoryAsError([&] {
+        fesk::RunSheet(side, Source1->Picture, Source2->Picture, EffectImg->Picture, dest->Picture, hooks);
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);  // no tab stop in this window
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);

@@ -5,6 +5,7 @@
 #include <vector>
 #include "placement/Placement.h"
 #include "placement/PlacementText.h"
+#include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 
@@ -193,4 +194,64 @@ TEST(Placement, TwoPressesContinueOneSequence) {
     joined.insert(joined.end(), second.lines.begin() + 2, second.lines.end());
     EXPECT_EQ(joined, std::vector<std::string>(all.lines.begin() + 2, all.lines.end()));
     EXPECT_EQ(second.lines.size(), 6u);
+}
+
+namespace {
+
+// Tells what is expected and refuses more than `limit` bytes, as a memo short of memory.
+struct BoundedSink : RecordingSink {
+    uint64_t limit = UINT64_MAX;
+    std::vector<std::pair<uint64_t, uint64_t>> expected;  // lines, bytes
+    void Expect(uint64_t lines, uint64_t bytes) override {
+        expected.emplace_back(lines, bytes);
+        if (bytes > limit) throw vcl::EOutOfMemory();
+    }
+};
+
+uint64_t Bytes(const std::vector<std::string>& lines) {
+    uint64_t n = 0;
+    for (const auto& l : lines) n += l.size() + 1;
+    return n;
+}
+
+} // namespace
+
+TEST(Placement, TheSinkHearsAnUpperBoundBeforeItChanges) {
+    const struct { const char* count; int32_t xFrom, xTo; bool told; } cases[] = {
+        {"3", -350, 350, true},
+        {"5", INT32_MIN, INT32_MAX, true},  // the widest coordinates
+        {"+0004", 7, 7, true},
+        {"0", -350, 350, false},            // no object lines: nothing to tell
+        {"-5", -350, 350, false},
+        {"zero", -350, 350, false},         // fails after the header as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TPlacementInput in = DesignTexts();
+        in.Count = c.count;
+        in.XFrom = vcl::IntToStr(c.xFrom), in.YFrom = in.XFrom;
+        in.XTo = vcl::IntToStr(c.xTo), in.YTo = in.XTo;
+        TRandom r{77};
+        BoundedSink sink;
+        try {
+            WritePlacement(in, r, sink);
+        } catch (const vcl::EConvertError&) {
+        }
+        ASSERT_EQ(sink.expected.size(), c.told ? 1u : 0u);
+        if (!c.told) continue;
+        EXPECT_EQ(sink.expected[0].first, sink.lines.size());
+        EXPECT_GE(sink.expected[0].second, Bytes(sink.lines));
+    }
+}
+
+TEST(Placement, ACountTheSinkCannotHoldLeavesItAsItWas) {
+    TPlacementInput in = DesignTexts();
+    in.Count = "2000000000";
+    TRandom r{1000};
+    BoundedSink sink;
+    sink.limit = uint64_t(1) << 31;
+    EXPECT_THROW(WritePlacement(in, r, sink), vcl::EOutOfMemory);
+    EXPECT_EQ(sink.clears, 0);
+    EXPECT_EQ(sink.lines, std::vector<std::string>{"old text"});
+    EXPECT_EQ(r.Seed, 1000u);
 }

@@ -7,7 +7,9 @@
 #include <QTest>
 #include "placement/forms/Unit1.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AddressLimit.h"
 #include "tests/support/FormChecks.h"
+#include "tests/support/TabWalk.h"
 
 using zetmor::TForm1;
 
@@ -71,6 +73,62 @@ TEST_F(PlacementForm, TabOrder) {
     const std::vector<QString> expected = {"CatEdt", "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
                                            "Button1", "CountEdt", "CodeMemo", "ParamEdt"};
     EXPECT_EQ(formchecks::TabChain(&form), expected);
+}
+
+TEST_F(PlacementForm, TabAndShiftTabFollowTheDesignThroughTheMemo) {
+    ASSERT_TRUE(tabwalk::Activate(&form));
+    const std::vector<QString> ring = {"CatEdt", "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
+                                       "Button1", "CountEdt", "CodeMemo", "ParamEdt"};
+    EXPECT_EQ(tabwalk::Walk(&form, form.CatEdt, 9, false), tabwalk::Forward(ring));
+    EXPECT_EQ(tabwalk::Walk(&form, form.CatEdt, 9, true), tabwalk::Backward(ring));
+    EXPECT_EQ(form.CodeMemo->toPlainText(), "CodeMemo");  // no tab typed on the way
+}
+
+TEST_F(PlacementForm, TabOnTheSelectedLinesKeepsThemAndMovesOn) {
+    ASSERT_TRUE(tabwalk::Activate(&form));
+    form.CountEdt->setText("3");
+    Press();
+    const QString lines = form.CodeMemo->toPlainText();
+    form.CodeMemo->setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);  // select all to copy
+    ASSERT_EQ(form.CodeMemo->textCursor().selectedText().size(), lines.size());
+    tabwalk::Press(&form, false);
+    EXPECT_EQ(tabwalk::FocusName(), "ParamEdt");
+    EXPECT_EQ(form.CodeMemo->toPlainText(), lines);
+    form.CodeMemo->setFocus();
+    tabwalk::Press(&form, true);
+    EXPECT_EQ(tabwalk::FocusName(), "CountEdt");
+    EXPECT_EQ(form.CodeMemo->toPlainText(), lines);
+}
+
+// More lines than a text document can count: refused before the memo is touched.
+TEST_F(PlacementForm, HugeCountEndsWithOutOfMemoryAndKeepsTheMemo) {
+    form.CodeMemo->setPlainText("user text");
+    form.CountEdt->setText("2000000000");
+    Press();
+    ASSERT_EQ(dialogs.Count("message"), 1u);
+    EXPECT_EQ(dialogs.Calls[0].Text, "Out of memory.");
+    EXPECT_EQ(dialogs.Calls[0].Icon, vcl::TMsgIcon::Error);
+    EXPECT_EQ(form.CodeMemo->toPlainText(), "user text");
+    EXPECT_EQ(form.Random.Seed, 1000u);
+}
+
+// A count the document could count but the process cannot hold under its limit.
+TEST_F(PlacementForm, CountBeyondTheAddressSpaceEndsWithOutOfMemory) {
+    if (!addresslimit::kAvailable) GTEST_SKIP() << "sanitizer build";
+    const int code = addresslimit::RunCapped(size_t(1) << 30, [this] {
+        form.CodeMemo->setPlainText("user text");
+        form.CountEdt->setText("20000000");
+        Press();
+        if (dialogs.Count("message") != 1) return 2;
+        if (dialogs.Calls[0].Text != "Out of memory.") return 3;
+        if (form.CodeMemo->toPlainText() != "user text") return 4;
+        // Still working: a count that fits is written.
+        form.CountEdt->setText("2");
+        Press();
+        return MemoLines(form).size() == 4 ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(PlacementForm, PressWritesHeaderAndObjectsFromTheSeed) {

@@ -1,9 +1,13 @@
 // 24-bit BMPs read row by row into their pictures and written from them, at sizes that
 // take the large-picture memory and more rows than one system call carries.
 #include <gtest/gtest.h>
+#include <QFile>
+#include <algorithm>
+#include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "platform/PictureCodecs.h"
 #include "PictureTestSupport.h"
+#include "tests/support/AddressLimit.h"
 
 using namespace picture_test;
 
@@ -98,4 +102,104 @@ TEST(LargeBmp, LoadingTheSameFileAgainMapsNothingNew) {
     const QImage other = vcl::picture::NewPicture(2000, 700, QImage::Format_BGR888);  // 6 MiB
     EXPECT_EQ(vcl::picture::PictureMemoryMapped(), before + size_t(6) * 1024 * 1024);
     vcl::picture::ReleaseSparePictureMemory();
+}
+
+namespace {
+
+// An 8-bit (or 24-bit) BMP of side by side pixels, its colour table grey, its pixels
+// zero but for the bottom row's first byte (255) and the top row's last byte (7); sparse,
+// so it takes almost no disk.
+std::string SparseBmp(QTemporaryDir& dir, int side, int bits) {
+    const uint64_t rowBytes = (uint64_t(side) * bits + 31) / 32 * 4;
+    const uint32_t colours = bits == 8 ? 256 : 0, offset = 54 + 4 * colours;
+    std::string s = "BM";
+    Add32(s, uint32_t(std::min<uint64_t>(offset + rowBytes * side, 0xFFFFFFFFu))), Add32(s, 0), Add32(s, offset);
+    Add32(s, 40), Add32(s, uint32_t(side)), Add32(s, uint32_t(side)), Add16(s, 1), Add16(s, unsigned(bits));
+    Add32(s, 0), Add32(s, 0), Add32(s, 2835), Add32(s, 2835), Add32(s, colours), Add32(s, 0);
+    for (uint32_t i = 0; i < colours; ++i) s += char(i), s += char(i), s += char(i), s += '\0';
+    s += '\xFF';
+    const std::string path = dir.filePath(QString("big%1_%2.bmp").arg(side).arg(bits)).toStdString();
+    WriteBytes(path, s);
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(file.seek(qint64(offset + rowBytes * side - rowBytes + uint64_t(side) * bits / 8 - 1)));
+    file.write("\x07", 1);
+    return path;
+}
+
+uint32_t Crc32(const QByteArray& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (char b : bytes) {
+        c ^= uint8_t(b);
+        for (int i = 0; i < 8; ++i) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+}
+
+// A grey 8-bit PNG of side by side black pixels.
+std::string BlackPng(QTemporaryDir& dir, int side) {
+    auto be32 = [](std::string& s, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
+    };
+    auto chunk = [&](std::string& png, const char* type, const QByteArray& data) {
+        be32(png, uint32_t(data.size()));
+        const QByteArray body = QByteArray(type) + data;
+        png += body.toStdString();
+        be32(png, Crc32(body));
+    };
+    const QByteArray rows(qsizetype(side + 1) * side, '\0');  // filter byte and pixels, all 0
+    const QByteArray z = qCompress(rows, 1).mid(4);            // without Qt's length prefix
+    std::string ihdr;
+    be32(ihdr, uint32_t(side)), be32(ihdr, uint32_t(side));
+    ihdr += std::string("\x08\x00\x00\x00\x00", 5);
+    std::string png = "\x89PNG\r\n\x1A\n";
+    chunk(png, "IHDR", QByteArray::fromStdString(ihdr));
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+    const std::string path = dir.filePath(QString("black%1.png").arg(side)).toStdString();
+    WriteBytes(path, png);
+    return path;
+}
+
+} // namespace
+
+// Larger than Qt's own reader cap allows (it charges 4 bytes a pixel against 1024 MB):
+// the masks for S = 4097 and S = 5461, and a PNG as large.
+TEST(LargePictures, PicturesBeyondQtsCapLoad) {
+    QTemporaryDir dir;
+    for (int side : {16388, 21844}) {
+        SCOPED_TRACE(side);
+        const QImage mask = vcl::LoadPicture(SparseBmp(dir, side, 8));
+        ASSERT_EQ(mask.size(), QSize(side, side));
+        ASSERT_EQ(mask.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(vcl::StoredBitsPerPixel(mask), 8);
+        EXPECT_EQ(mask.constScanLine(side - 1)[0], 255);  // first stored row is the bottom one
+        EXPECT_EQ(mask.constScanLine(0)[side - 1], 7);
+        EXPECT_EQ(mask.constScanLine(side / 2)[side / 2], 0);
+    }
+    const QImage png = vcl::LoadPicture(BlackPng(dir, 16388));
+    ASSERT_EQ(png.size(), QSize(16388, 16388));
+    EXPECT_EQ(png.pixel(16387, 16387), qRgb(0, 0, 0));
+}
+
+// A picture that cannot be held under the process's memory: the class library's
+// out-of-memory error, not a broken file's.
+TEST(LargePictures, PictureBeyondTheAddressSpaceIsOutOfMemory) {
+    if (!addresslimit::kAvailable) GTEST_SKIP() << "sanitizer build";
+    QTemporaryDir dir;
+    const std::string files[] = {SparseBmp(dir, 16388, 8), SparseBmp(dir, 16388, 24), BlackPng(dir, 16388)};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const int code = addresslimit::RunCapped(size_t(128) << 20, [&] {
+            try {
+                vcl::LoadPicture(file);
+                return 2;
+            } catch (const vcl::EOutOfMemory& e) {
+                return std::string(e.what()) == "Out of memory" && std::string(e.ClassName()) == "EOutOfMemory" ? 0 : 3;
+            } catch (...) {
+                return 4;
+            }
+        });
+        EXPECT_EQ(code, 0);
+    }
 }

@@ -1,4 +1,6 @@
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <fstream>
 #include "FormFixture.h"
 #include "platform/Exceptions.h"
@@ -44,6 +46,37 @@ TEST_F(FeskRun, ProgressAfterARun) {
                            Channel(form1->Source2->Picture, s - 1, s - 1, 0), e));
         EXPECT_FALSE(form1->Running());
     }
+}
+
+// What the window shows of the bar after a large run (its painted pixels, read from the
+// window's backing store) is the bar at its final position, freshly drawn.
+TEST_F(FeskRun, BarIsPaintedAtItsLastPositionAfterALargeRun) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    LoadAll(1024);
+    SetSide("1024");
+    QTest::mouseClick(form1->Button4, Qt::LeftButton);
+    ASSERT_EQ(form1->ProgressBar->value(), 4088);
+    QCoreApplication::processEvents();
+    const QRect r(form1->ProgressBar->mapTo(form1.get(), QPoint(0, 0)), form1->ProgressBar->size());
+    const QImage shown =
+        form1->windowHandle()->screen()->grabWindow(form1->winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = form1->ProgressBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), drawn.size());
+    // The filled part's length along the middle row: columns in the bar's highlight.
+    auto filled = [](const QImage& bar, QRgb highlight) {
+        int n = 0;
+        for (int x = 0; x < bar.width(); ++x) {
+            const QRgb p = bar.pixel(x, bar.height() / 2);
+            n += std::abs(qRed(p) - qRed(highlight)) + std::abs(qGreen(p) - qGreen(highlight)) +
+                     std::abs(qBlue(p) - qBlue(highlight)) < 90;
+        }
+        return n;
+    };
+    const QRgb highlight = form1->ProgressBar->palette().color(QPalette::Highlight).rgb();
+    const int expected = filled(drawn, highlight);
+    EXPECT_GT(expected, shown.width() * 9 / 10);
+    EXPECT_EQ(filled(shown, highlight), expected);
 }
 
 TEST_F(FeskRun, ErrorsOfARun) {

@@ -2,6 +2,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include "FormFixture.h"
+#include "tests/support/TabWalk.h"
 
 TEST_F(FeskForms, MainWindowControls) {
     EXPECT_EQ(form1->windowTitle(), "Blendavor dla Vorbane");
@@ -102,4 +103,17 @@ TEST_F(FeskForms, LoadingKeepsThePreviousPictureOnFailure) {
     EXPECT_TRUE(form1->Source2->Picture.isNull());
     Load(form1->Button3, picture, "m.bmp");
     EXPECT_FALSE(form1->EffectImg->Picture.isNull());
+}
+
+TEST_F(FeskForms, TabAndShiftTabFollowTheDesign) {
+    ASSERT_TRUE(tabwalk::Activate(form1.get()));
+    const std::vector<QString> ring = {"Button1", "Button2", "Button3", "Button4", "Button5", "SourceSize"};
+    EXPECT_EQ(tabwalk::Walk(form1.get(), form1->Button1, 6, false), tabwalk::Forward(ring));
+    EXPECT_EQ(tabwalk::Walk(form1.get(), form1->Button1, 6, true), tabwalk::Backward(ring));
+    // The output window has no control that Tab stops at.
+    ASSERT_TRUE(tabwalk::Activate(form2));
+    for (bool backwards : {false, true}) {
+        tabwalk::Press(form2, backwards);
+        EXPECT_FALSE(form2->isAncestorOf(QApplication::focusWidget())) << tabwalk::FocusName().toStdString();
+    }
 }
