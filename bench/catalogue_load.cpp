@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
-#include "editor/CTypes.h"
-#include "editor/CatalogueLoader.h"
-#include "editor/EditorState.h"
-#include "editor/LogText.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/process/LogText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "editor/EditorState.h"
+#include "editor/core/model/EditorState.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"

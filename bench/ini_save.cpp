@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include "editor/MapFile.h"
+#include "editor/core/formats/MapFile.h"
 #include "platform/FormatSettings.h"
 
 namespace {

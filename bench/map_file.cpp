@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-#include "editor/MapFile.h"
+#include "editor/core/formats/MapFile.h"
 #include "platform/Picture.h"
 
 namespace {

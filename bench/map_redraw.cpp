@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
-#include "editor/EditorState.h"
-#include "editor/MapRenderer.h"
-#include "editor/MapTools.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/MapTools.h"
 
 namespace {
 struct Crowd {

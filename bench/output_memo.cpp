@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
-#include "editor/EditorState.h"
+#include "editor/core/model/EditorState.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"

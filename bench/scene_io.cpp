@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdio>
-#include "editor/LogText.h"
-#include "editor/MapRenderer.h"
-#include "editor/SceneExport.h"
-#include "editor/SceneImport.h"
-#include "editor/SceneScanner.h"
+#include "editor/core/process/LogText.h"
+#include "editor/core/view/MapRenderer.h"
+#include "editor/core/formats/SceneExport.h"
+#include "editor/core/formats/SceneImport.h"
+#include "editor/core/formats/SceneScanner.h"
 #include "platform/TextFile.h"
 
 namespace {

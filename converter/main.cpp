@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
-#include "converter/ErrorReport.h"
+#include "converter/core/ErrorReport.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);

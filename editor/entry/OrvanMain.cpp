@@ -3,8 +3,8 @@
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
-#include "editor/CTypes.h"
-#include "editor/FileIcon.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/process/FileIcon.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/HintPauses.h"
 #include "platform/FormatSettings.h"

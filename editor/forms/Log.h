@@ -2,7 +2,7 @@
 // The editor's windows and its log and error report.
 #include <exception>
 #include <string>
-#include "editor/LogText.h"
+#include "editor/core/process/LogText.h"
 
 class TLoadingFrm;
 class TMainFrm;

@@ -2,8 +2,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QVariant>
-#include "editor/CatalogueLoader.h"
-#include "editor/EditorState.h"
+#include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/model/EditorState.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/PictureBox.h"

@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
-#include "editor/EditorState.h"
-#include "editor/HostProcess.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/process/HostProcess.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/FormWheel.h"
 #include "editor/forms/Log.h"

@@ -1,8 +1,8 @@
 // Saving and opening the editor's own map files.
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
-#include "editor/HostProcess.h"
-#include "editor/MapFile.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/process/HostProcess.h"
+#include "editor/core/formats/MapFile.h"
 #include "editor/forms/MainForm.h"
 #include "platform/gui/Dialogs.h"
 

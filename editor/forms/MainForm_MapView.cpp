@@ -1,10 +1,10 @@
 // The map redraw, the refresh commands, loading a relief and fitting the draw box.
 #include <QScrollArea>
 #include <QScrollBar>
-#include "editor/EditorState.h"
-#include "editor/HostProcess.h"
-#include "editor/MapRenderer.h"
-#include "editor/Zoom.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/process/HostProcess.h"
+#include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/Zoom.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/PictureBox.h"

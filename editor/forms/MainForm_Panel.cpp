@@ -1,8 +1,8 @@
 // The selection display, the status bar's wait state and the properties panel.
 #include <QLineEdit>
 #include <QListWidget>
-#include "editor/EditorState.h"
-#include "editor/PanelLogic.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/view/PanelLogic.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/PictureBox.h"
 #include "editor/forms/StatusBar.h"

@@ -1,11 +1,11 @@
 // Scene-file export into the output window and import of CreateObject lines.
 #include <QPlainTextEdit>
 #include <QString>
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
-#include "editor/HostProcess.h"
-#include "editor/SceneExport.h"
-#include "editor/SceneImport.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/process/HostProcess.h"
+#include "editor/core/formats/SceneExport.h"
+#include "editor/core/formats/SceneImport.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"

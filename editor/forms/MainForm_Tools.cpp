@@ -1,9 +1,9 @@
 // The mouse tools on the draw box, panning and delete all.
 #include <QToolButton>
 #include <QTreeWidget>
-#include "editor/EditorState.h"
-#include "editor/MapTools.h"
-#include "editor/ViewMapping.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/view/MapTools.h"
+#include "editor/core/view/ViewMapping.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 

@@ -1,7 +1,7 @@
 // The zoom commands, the wheel and the zoom track's feedback.
 #include <QScrollBar>
-#include "editor/EditorState.h"
-#include "editor/Zoom.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/view/Zoom.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/PictureBox.h"
 

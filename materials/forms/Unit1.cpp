@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-#include "materials/Generation.h"
+#include "materials/core/Generation.h"
 #include "materials/forms/Clipboard.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"

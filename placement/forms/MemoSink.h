@@ -1,7 +1,7 @@
 #pragma once
 // The generator's lines on their way into the memo.
 #include <QString>
-#include "placement/Placement.h"
+#include "placement/core/Placement.h"
 
 class QPlainTextEdit;
 

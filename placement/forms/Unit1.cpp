@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include "placement/Placement.h"
+#include "placement/core/Placement.h"
 #include "placement/forms/MemoSink.h"
 #include "platform/Exceptions.h"
 #include "platform/gui/Application.h"

@@ -2,7 +2,7 @@
 // The generator's window: edits for type, ranges, count and extra parameters, one button,
 // and the memo that receives the lines.
 #include <QWidget>
-#include "placement/Generator.h"
+#include "placement/core/Generator.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
-#include "converter/ErrorReport.h"
+#include "converter/core/ErrorReport.h"
 #include "platform/Exceptions.h"
 
 namespace {

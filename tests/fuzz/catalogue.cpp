@@ -4,9 +4,9 @@
 #include <QImage>
 #include <deque>
 #include <filesystem>
-#include "editor/CTypes.h"
-#include "editor/CatalogueLoader.h"
-#include "editor/EditorState.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/model/EditorState.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -2,7 +2,7 @@
 // the class library's kind, and writes its output file only in the first case.
 #include <filesystem>
 #include <sstream>
-#include "converter/Pelgrave.h"
+#include "converter/core/Pelgrave.h"
 #include "platform/Exceptions.h"
 #include "tests/fuzz/FuzzSupport.h"
 

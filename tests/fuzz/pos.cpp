@@ -2,7 +2,7 @@
 // FormatPos writes reads back and formats to the same text.
 #include <bit>
 #include <cmath>
-#include "editor/CTypes.h"
+#include "editor/core/model/CTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -1,9 +1,9 @@
 // Game scene files: the CreateObject lines cut into key/value pairs and imported into a
 // document. A bad value may stop the import with EConvertError, nothing worse.
 #include <memory>
-#include "editor/EditorState.h"
-#include "editor/SceneImport.h"
-#include "editor/SceneScanner.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/formats/SceneImport.h"
+#include "editor/core/formats/SceneScanner.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/TextFile.h"

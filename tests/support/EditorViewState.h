@@ -1,8 +1,8 @@
 #pragma once
 // The editor state the view tests start from, and objects placed by hand.
 #include <memory>
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
 
 namespace editortest {
 

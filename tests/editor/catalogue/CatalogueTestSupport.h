@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "editor/CTypes.h"
-#include "editor/CatalogueLoader.h"
-#include "editor/EditorState.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/model/EditorState.h"
 #include "platform/CodePage.h"
 
 struct FakeNode {

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "editor/CatalogueLoader.h"
+#include "editor/core/formats/CatalogueLoader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
 #include "platform/Exceptions.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/LogText.h"
+#include "editor/core/process/LogText.h"
 #include "platform/FormatSettings.h"
 
 namespace {

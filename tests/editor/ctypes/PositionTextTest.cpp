@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "editor/CTypes.h"
+#include "editor/core/model/CTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
-#include "editor/HostProcess.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/process/HostProcess.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"

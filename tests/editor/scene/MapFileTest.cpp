@@ -3,8 +3,8 @@
 #include <QFile>
 #include <cfloat>
 #include <filesystem>
-#include "editor/SceneExport.h"
-#include "editor/MapFile.h"
+#include "editor/core/formats/SceneExport.h"
+#include "editor/core/formats/MapFile.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"

@@ -1,5 +1,5 @@
 // The CreateObject line as the export writes it.
-#include "editor/SceneExport.h"
+#include "editor/core/formats/SceneExport.h"
 #include "SceneTestUtil.h"
 
 using namespace scenetest;

@@ -1,8 +1,8 @@
 // Import of a scene file: log order, the stop on a conversion error, junk input and the
 // round trip through the export.
 #include <QFile>
-#include "editor/SceneExport.h"
-#include "editor/SceneImport.h"
+#include "editor/core/formats/SceneExport.h"
+#include "editor/core/formats/SceneImport.h"
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
 #include "SceneTestUtil.h"

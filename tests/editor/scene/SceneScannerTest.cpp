@@ -1,6 +1,6 @@
 // Scene lines through the parameter cut and the scanner into placed objects.
-#include "editor/SceneImport.h"
-#include "editor/SceneScanner.h"
+#include "editor/core/formats/SceneImport.h"
+#include "editor/core/formats/SceneScanner.h"
 #include "SceneTestUtil.h"
 
 using namespace scenetest;

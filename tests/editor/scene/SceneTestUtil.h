@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "editor/EditorState.h"
+#include "editor/core/model/EditorState.h"
 #include "platform/Picture.h"
 
 namespace scenetest {

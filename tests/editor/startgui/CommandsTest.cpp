@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include "StartFixture.h"
-#include "editor/HostProcess.h"
+#include "editor/core/process/HostProcess.h"
 #include "editor/forms/PictureBox.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include "editor/EditorState.h"
+#include "editor/core/model/EditorState.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"

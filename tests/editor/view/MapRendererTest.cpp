@@ -1,7 +1,7 @@
 #include "ViewFixture.h"
-#include "editor/MapRaster.h"
-#include "editor/MapRenderer.h"
-#include "editor/ViewMapping.h"
+#include "editor/core/view/MapRaster.h"
+#include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/ViewMapping.h"
 
 namespace {
 const QRgb kOrange = qRgb(240, 120, 0);

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 #include "ViewFixture.h"
-#include "editor/MapTools.h"
-#include "editor/ViewMapping.h"
+#include "editor/core/view/MapTools.h"
+#include "editor/core/view/ViewMapping.h"
 
 using ToolsCoreTest = ViewTest;
 

@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "editor/PanelLogic.h"
+#include "editor/core/view/PanelLogic.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 

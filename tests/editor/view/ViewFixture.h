@@ -1,8 +1,8 @@
 #pragma once
 // Shared state reset around each test, with a few categories to place.
 #include <gtest/gtest.h>
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
 #include "tests/support/EditorViewState.h"
 
 class ViewTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 #include "ViewFixture.h"
-#include "editor/MapRenderer.h"
-#include "editor/ViewMapping.h"
+#include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/ViewMapping.h"
 
 using MappingTest = ViewTest;
 

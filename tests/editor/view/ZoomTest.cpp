@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
-#include "editor/ViewMapping.h"
-#include "editor/Zoom.h"
+#include "editor/core/view/ViewMapping.h"
+#include "editor/core/view/Zoom.h"
 #include "platform/FormatSettings.h"
 
 using ZoomCoreTest = ViewTest;

@@ -13,10 +13,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
-#include "editor/CTypes.h"
-#include "editor/EditorState.h"
-#include "editor/MapRenderer.h"
-#include "editor/ViewMapping.h"
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/ViewMapping.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"

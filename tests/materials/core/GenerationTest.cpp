@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "materials/Generation.h"
+#include "materials/core/Generation.h"
 
 using namespace sarnoth;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <vector>
-#include "placement/Generator.h"
+#include "placement/core/Generator.h"
 
 using zetmor::TRandom;
 

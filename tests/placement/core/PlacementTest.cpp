@@ -3,8 +3,8 @@
 #include <regex>
 #include <set>
 #include <vector>
-#include "placement/Placement.h"
-#include "placement/PlacementText.h"
+#include "placement/core/Placement.h"
+#include "placement/core/PlacementText.h"
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"

@@ -8,9 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
-#ifdef VORBANE_HAVE_QPA
 #include <qpa/qwindowsysteminterface.h>
-#endif
 
 namespace {
 
@@ -90,9 +88,6 @@ public:
 };
 
 TEST(Application, ProcessMessagesDoesNotDeliverUserInput) {
-#ifndef VORBANE_HAVE_QPA
-    GTEST_SKIP() << "needs Qt's platform interface headers";
-#else
     InputCounter w;
     w.resize(100, 100);
     w.show();
@@ -119,7 +114,6 @@ TEST(Application, ProcessMessagesDoesNotDeliverUserInput) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.keys, 1);
     EXPECT_EQ(w.clicks, 1);
-#endif
 }
 
 TEST(Application, ProcessMessagesDeliversOtherEvents) {

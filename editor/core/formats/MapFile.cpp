@@ -1,0 +1,70 @@
+#include "editor/core/formats/MapFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include "platform/Convert.h"
+#include "platform/IniFile.h"
+#include "platform/Picture.h"
+
+const char* const kDefaultReliefPath = "./data/defmap.bmp";
+
+namespace {
+
+// Map files come from Windows tools too: a backslash there separates folders.
+std::string FolderSeparators(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// A heading beyond the 32-bit range reads as no number at all, as a position does: it
+// would become infinite and could neither be drawn nor written back.
+float ReadHeading(vcl::TIniFile& ini, const std::string& section) {
+    const float dir = static_cast<float>(ini.ReadFloat(section, "dir", 0.0));
+    return std::isfinite(dir) ? dir : 0.0f;
+}
+
+} // namespace
+
+void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
+    if (objects.empty())
+        return;  // no file is made for an empty map
+    vcl::TIniFile ini(fileName);
+    // One rewrite of the file at the end, however many values change their length.
+    ini.BeginUpdate();
+    for (size_t n = 0; n < objects.size(); ++n) {
+        const TCObject& obj = *objects[n];
+        const std::string section = "obj" + vcl::IntToStr(static_cast<int64_t>(n));
+        ini.WriteString(section, "pos", FormatPos(obj.Pos));
+        ini.WriteFloat(section, "dir", static_cast<double>(obj.Dir));
+        // Empty for an object without a category, so it reads back without one.
+        ini.WriteString(section, "type", obj.Cat ? obj.Cat->Name : std::string());
+        if (!obj.Props)
+            continue;
+        for (int i = 0; i < obj.Props->Count(); ++i) {
+            const TObjProp& p = obj.Props->Items(i);
+            ini.WriteString(section, p.Name, p.Value);
+        }
+    }
+    ini.UpdateFile();
+}
+
+void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
+                 std::string& reliefPath, QImage& relief) {
+    vcl::TIniFile ini(fileName);
+    const std::vector<std::string> sections = ini.ReadSections();
+    reliefPath = FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath));
+    relief = vcl::LoadBitmap(reliefPath);
+    for (const std::string& section : sections) {
+        if (section == "info")
+            continue;
+        TCObject& obj = AppendObject(objects);
+        obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
+        obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
+        obj.Dir = ReadHeading(ini, section);
+        for (const std::string& key : ini.ReadSection(section)) {
+            if (key == "type" || key == "pos" || key == "dir")
+                continue;
+            obj.Props->SetProp(key, ini.ReadString(section, key, ""));
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#include "editor/core/formats/SceneExport.h"
+
+std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
+    std::string line = "CreateObject pos=";
+    line += FormatPos(obj.Pos);
+    line += " dir=";
+    line += FormatCoord(obj.Dir);  // the heading is written like a coordinate
+    line += " type=";
+    if (obj.Cat)
+        line += obj.Cat->Name;
+    line += ' ';
+    if (!obj.Props)
+        return line;
+    for (int i = 0; i < obj.Props->Count(); ++i) {
+        const TObjProp& p = obj.Props->Items(i);
+        line += p.Name;
+        line += '=';
+        if (quoted && quoted->IndexOf(p.Name) >= 0) {
+            line += '"';
+            line += p.Value;
+            line += '"';
+        } else {
+            line += p.Value;
+        }
+        line += ' ';
+    }
+    return line;
+}
+
+std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted) {
+    std::vector<std::string> lines;
+    lines.reserve(objects.size());
+    for (const auto& obj : objects) {
+        if (obj && obj->Cat)
+            lines.push_back(SceneObjectLine(*obj, quoted));
+    }
+    return lines;
+}

@@ -1,0 +1,69 @@
+#include "editor/core/formats/SceneImport.h"
+
+#include "editor/core/formats/SceneScanner.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr std::string_view kCommand = "CreateObject";
+
+// Byte length of the UTF-8 character that starts at s[i].
+size_t CharLength(const std::string& s, size_t i) {
+    size_t len = 1;
+    while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
+        ++len;
+    return len;
+}
+
+} // namespace
+
+std::vector<std::string> CollectSceneParams(const std::vector<std::string>& lines) {
+    std::vector<std::string> params;
+    for (const std::string& line : lines) {
+        if (line.compare(0, kCommand.size(), kCommand) != 0)
+            continue;
+        // The twelve letters and whatever single character follows them.
+        const size_t start = line.size() > kCommand.size()
+                                 ? kCommand.size() + CharLength(line, kCommand.size())
+                                 : line.size();
+        params.emplace_back(line, start);
+    }
+    return params;
+}
+
+TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const TCatsList& cats) {
+    TCObject& obj = AppendObject(objects);  // in the document before anything can fail
+    ScanSceneParams(params, [&](const std::string& key, const std::string& value) {
+        if (key == "pos")
+            obj.Pos = ParsePos(value);
+        else if (key == "dir")
+            obj.Dir = ParseFloat(value);
+        else if (key == "type")
+            obj.Cat = cats.FindCat(value);
+        else
+            obj.Props->SetProp(key, value);
+    });
+    return obj;
+}
+
+void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
+                     ISceneImportHost& host) {
+    host.Log("Przygotowywanie importu pliku: " + fileName, true);
+    std::vector<std::string> params;
+    {
+        const std::vector<std::string> lines = vcl::LoadLines(fileName);
+        host.ResetWorkingDir();
+        host.Log("Segregowanie linii...", true);
+        params = CollectSceneParams(lines);
+    }
+    host.Log("Przetwarzanie linii...", true);
+    std::string caption;
+    for (const std::string& text : params) {
+        caption.assign("Przetwarzanie: `");
+        caption += text;
+        caption += '`';
+        host.Log(caption, false);
+        ImportSceneParams(text, objects, cats);
+    }
+    host.Log("Zakończono przetwarzanie.", true);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Drawing of the map into the draw box's bitmap: background, stretched relief, objects.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include "editor/core/model/EditorState.h"
+
+// Largest bitmap the redraw makes; anything larger is refused with an error.
+constexpr int kMaxBoxSide = 16384;
+constexpr int64_t kMaxBoxPixels = int64_t(1) << 26;
+
+QColor KindColour(uint8_t kind);
+inline QColor BackgroundColour() { return QColor(240, 120, 0); }
+
+// Relief pixel of a world offset: Round(v * 161 / 800) + 80, halves to even.
+int ReliefPixel(double v);
+// Source columns Left..Right-1 and rows Top..Bottom-1 of the relief under the view.
+struct TReliefRect {
+    int Left, Top, Right, Bottom;
+};
+TReliefRect ReliefSourceRect();
+
+// The box size for the current view and Scale. Raises vcl::Exception for a Scale at or
+// below 0 and for a box too large to allocate.
+QSize MapBoxSize();
+
+// Background and the stretched relief over the whole image.
+// Every call counts one map drawn (MapsDrawn), for the diagnostics of the redraw.
+void DrawBackground(QImage& box, const QImage* relief);
+// Every drawable object in list order, straight into the box's pixels (MapRaster.h):
+// kind circle, the selected one's white inner ring, heading line.
+void DrawObjects(QImage& box, const TObjectList& objects, const TCObject* selected);
+
+// Maps drawn since start (calls of DrawBackground).
+int MapsDrawn();

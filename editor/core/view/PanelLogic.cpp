@@ -1,0 +1,19 @@
+#include "editor/core/view/PanelLogic.h"
+#include "platform/Convert.h"
+#include "platform/FormatSettings.h"
+
+std::string DirText(float dir) {
+    return vcl::FloatToStrFixed(dir, 5, 2, vcl::FormatSettings().DecimalSeparator);
+}
+
+std::string OptItemText(const TObjProp& prop) { return prop.Name + " = " + prop.Value; }
+
+void ConfirmObject(TCObject& obj, const std::string& catText, const std::string& posText,
+                   const std::string& dirText, const TGridRows& rows) {
+    obj.Cat = CatsList ? CatsList->FindCat(catText) : nullptr;
+    obj.Pos = ParsePos(posText);
+    obj.Dir = static_cast<float>(vcl::StrToFloat(dirText));
+    if (!obj.Props) obj.Props = std::make_unique<TPropsList>();
+    obj.Props->Clear();
+    for (const auto& [name, value] : rows) obj.Props->SetProp(name, value);
+}

@@ -1,0 +1,35 @@
+#include "editor/core/view/ViewMapping.h"
+#include <cmath>
+#include <numbers>
+#include "editor/core/model/EditorState.h"
+
+int64_t RoundHalfEven(double value) {
+    // nearbyint follows the current rounding mode, which is to-nearest-even by default;
+    // values out of the 64-bit range have no meaningful pixel anyway.
+    const double r = std::nearbyint(value);
+    if (!(r > -9.2e18 && r < 9.2e18)) return r > 0 ? INT64_MAX : (r < 0 ? INT64_MIN : 0);
+    return static_cast<int64_t>(r);
+}
+
+int32_t MetresToPx(double metres) {
+    return static_cast<int32_t>(static_cast<uint32_t>(
+        static_cast<uint64_t>(RoundHalfEven(metres * Scale))));
+}
+
+double PxToMetres(int32_t pixels) { return pixels / Scale; }
+
+QPoint WorldToScreen(const TWorldPos& point) {
+    return QPoint(MetresToPx(static_cast<double>(point.X) - ViewX1),
+                  MetresToPx(-static_cast<double>(point.Y) - ViewY1));
+}
+
+TWorldPos ScreenToWorld(const QPoint& point) {
+    TWorldPos w;
+    w.X = static_cast<float>(PxToMetres(point.x()) + ViewX1);
+    w.Y = static_cast<float>(-(PxToMetres(point.y()) + ViewY1));
+    return w;
+}
+
+float DirToAngle(float heading) {
+    return static_cast<float>(-static_cast<double>(heading) * std::numbers::pi);
+}

@@ -1,0 +1,61 @@
+#include "editor/core/view/Zoom.h"
+#include <algorithm>
+#include <cmath>
+#include "editor/core/model/EditorState.h"
+#include "editor/core/view/ViewMapping.h"
+#include "platform/Convert.h"
+#include "platform/FormatSettings.h"
+
+void ZoomOut() { Scale = Scale / 1.5; }
+void ZoomIn() { Scale = Scale * 1.5; }
+
+void FullView() {
+    ViewX1 = -400;
+    ViewY1 = -400;
+    ViewX2 = 400;
+    ViewY2 = 400;
+    Scale = 0.7;
+}
+
+bool WheelZoom(int w, int h, int delta) {
+    if (w == 0 || h == 0) return false;
+    const float cx = CursorWorld.X, cy = CursorWorld.Y;
+    const float w0 = static_cast<float>(PxToMetres(w));
+    const float h0 = static_cast<float>(PxToMetres(h));
+    const float fx = std::fabs(cx - ViewX1) / w0;
+    const float fy = std::fabs(-cy - ViewY1) / h0;
+    Scale = Scale - delta / 500.0;
+    if (Scale < 0.5) Scale = 0.5;
+    const float w1 = static_cast<float>(PxToMetres(w));
+    const float h1 = static_cast<float>(PxToMetres(h));
+    ViewX1 = cx - fx * w1;
+    ViewX2 = cx + (1 - fx) * w1;
+    ViewY1 = -cy - fy * h1;
+    ViewY2 = -cy + (1 - fy) * h1;
+    return true;
+}
+
+int TrackPositionFor(double scale) {
+    const double p = scale * 100;
+    if (!(p < kZoomTrackMax)) return kZoomTrackMax;  // NaN included
+    if (p < 1) return 1;
+    return std::clamp(static_cast<int>(RoundHalfEven(p)), 1, kZoomTrackMax);
+}
+
+double ScaleFromTrack(int position) { return std::max(position, 1) / 100.0; }
+
+std::string ScaleQueryText() {
+    return vcl::FloatToStrGeneral(Scale, 5, vcl::FormatSettings().DecimalSeparator);
+}
+
+bool ParseScaleAnswer(const std::string& text, double& scale) {
+    double v = 0;
+    if (!vcl::TryStrToFloat(text, v, vcl::FormatSettings().DecimalSeparator)) return false;
+    if (!(v > 0) || !std::isfinite(v)) return false;
+    scale = v;
+    return true;
+}
+
+std::string ScaleStatusText() {
+    return vcl::FloatToStrFixed(Scale, 5, 2, vcl::FormatSettings().DecimalSeparator) + " px/m";
+}
