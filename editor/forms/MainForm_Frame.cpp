@@ -59,7 +59,7 @@ void TMainFrm::FormClose(QObject*, TCloseAction&) {
         Objects.reset();
     }
     Relief.reset();
-    QCoreApplication::quit();
+    vcl::TApplication::Terminate();
 }
 
 void TMainFrm::FormKeyPress(QObject*, char&) {}
