@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr int kFrameMs = 15;
+constexpr int kLogFrameMs = 15;
 
 // What is left of the frame begun at since.
-int RestOfFrame(const QElapsedTimer& since) {
-    return int(std::max<qint64>(1, kFrameMs - since.elapsed()));
+int RestOfLogFrame(const QElapsedTimer& since) {
+    return int(std::max<qint64>(1, kLogFrameMs - since.elapsed()));
 }
 
-bool WithinFrame(const QElapsedTimer& since) {
-    return since.isValid() && since.elapsed() < kFrameMs;
+bool WithinLogFrame(const QElapsedTimer& since) {
+    return since.isValid() && since.elapsed() < kLogFrameMs;
 }
 
 } // namespace
@@ -51,10 +51,10 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 void TLoadingFrm::ShowOnTop() {
     show();
-    if (!WithinFrame(sinceRaised_))
+    if (!WithinLogFrame(sinceRaised_))
         Raise();
     else if (!raiseLater_.isActive())
-        raiseLater_.start(RestOfFrame(sinceRaised_));
+        raiseLater_.start(RestOfLogFrame(sinceRaised_));
 }
 
 void TLoadingFrm::Raise() {
@@ -67,11 +67,11 @@ void TLoadingFrm::Raise() {
 void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& message) {
     // Held before the text changes: an update asked for meanwhile is dropped, and the
     // whole log is drawn once the frame is over.
-    if (WithinFrame(sinceDrawn_)) {
+    if (WithinLogFrame(sinceDrawn_)) {
         if (LogRich->updatesEnabled())
             LogRich->setUpdatesEnabled(false);
         if (!drawLater_.isActive())
-            drawLater_.start(RestOfFrame(sinceDrawn_));
+            drawLater_.start(RestOfLogFrame(sinceDrawn_));
     } else {
         sinceDrawn_.start();
     }
