@@ -1,6 +1,7 @@
 // Map editor: a start whose category menu nests 200,000 branches deep, through the real
 // windows on the offscreen platform: the catalogue loaded with a log line per branch,
-// the tree built and shown, then every window freed. Target: a few seconds.
+// the tree built and shown, then every window freed. Linear in the depth; most of the
+// time goes into laying out the one log line per branch.
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QImage>
