@@ -6,7 +6,16 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Application.h"
 
-TEditorWindows::TEditorWindows(bool start) {
+namespace {
+void ForgetWindows() {
+    AboutFrm = nullptr;
+    OutputFrm = nullptr;
+    MainFrm = nullptr;
+    LoadingFrm = nullptr;
+}
+} // namespace
+
+TEditorWindows::TEditorWindows(bool start) try {
     loading_ = std::make_unique<TLoadingFrm>();
     LoadingFrm = loading_.get();
     if (start) LoadingFrm->show();
@@ -20,13 +29,14 @@ TEditorWindows::TEditorWindows(bool start) {
     OutputFrm = output_.get();
     about_ = std::make_unique<TAboutFrm>();
     AboutFrm = about_.get();
+} catch (...) {
+    // The windows made so far are freed by the unwinding; nothing may point at them.
+    ForgetWindows();
+    throw;
 }
 
 TEditorWindows::~TEditorWindows() {
-    AboutFrm = nullptr;
-    OutputFrm = nullptr;
-    MainFrm = nullptr;
-    LoadingFrm = nullptr;
+    ForgetWindows();
     about_.reset();
     output_.reset();
     main_.reset();

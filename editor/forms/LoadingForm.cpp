@@ -1,13 +1,31 @@
 #include "editor/forms/LoadingForm.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QTextEdit>
+#include <QColor>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include "editor/forms/CaptionLabel.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
 #include "platform/gui/TabKeys.h"
+
+namespace {
+
+constexpr int kLogFrameMs = 15;
+
+// What is left of the frame begun at since.
+int RestOfLogFrame(const QElapsedTimer& since) {
+    return int(std::max<qint64>(1, kLogFrameMs - since.elapsed()));
+}
+
+bool WithinLogFrame(const QElapsedTimer& since) {
+    return since.isValid() && since.elapsed() < kLogFrameMs;
+}
+
+} // namespace
 
 TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("LoadingFrm");
@@ -18,7 +36,7 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    LogRich = new QTextEdit(this);
+    LogRich = new QPlainTextEdit(this);
     LogRich->setObjectName("LogRich");
     LogRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     vcl::TabsMoveFocus(LogRich);
@@ -29,15 +47,56 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     ProgressLbl->setObjectName("ProgressLbl");
     ProgressLbl->setAutoFillBackground(true);
     lay->addWidget(ProgressLbl);
+    raiseLater_.setSingleShot(true);
+    connect(&raiseLater_, &QTimer::timeout, this, &TLoadingFrm::Raise);
+    drawLater_.setSingleShot(true);
+    connect(&drawLater_, &QTimer::timeout, this, &TLoadingFrm::Draw);
     FormCreate(this);
 }
 
 void TLoadingFrm::ShowOnTop() {
-    QWidget* active = QApplication::activeWindow();
-    if (isVisible() && (active == this || active == raisedOver_)) return;
     show();
-    raise();
-    raisedOver_ = active;
+    if (!WithinLogFrame(sinceRaised_))
+        Raise();
+    else if (!raiseLater_.isActive())
+        raiseLater_.start(RestOfLogFrame(sinceRaised_));
+}
+
+void TLoadingFrm::Raise() {
+    raiseLater_.stop();
+    if (isVisible())
+        raise();
+    sinceRaised_.start();
+}
+
+void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& message) {
+    // Held before the text changes: an update asked for meanwhile is dropped, and the
+    // whole log is drawn once the frame is over.
+    if (WithinLogFrame(sinceDrawn_)) {
+        if (LogRich->updatesEnabled())
+            LogRich->setUpdatesEnabled(false);
+        if (!drawLater_.isActive())
+            drawLater_.start(RestOfLogFrame(sinceDrawn_));
+    } else {
+        sinceDrawn_.start();
+    }
+    // Two coloured runs at the end of the log; only the new text is laid out.
+    QTextCursor cur(LogRich->document());
+    cur.beginEditBlock();  // first: the move then does not lay out the last line
+    cur.movePosition(QTextCursor::End);
+    QTextCharFormat fmt;
+    fmt.setForeground(QColor(0, 0, 255));
+    cur.insertText(QString::fromStdString(stamp), fmt);
+    fmt.setForeground(QColor(0, 0, 0));
+    cur.insertText(QString::fromStdString(message), fmt);
+    cur.endEditBlock();
+    LogRich->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void TLoadingFrm::Draw() {
+    drawLater_.stop();
+    LogRich->setUpdatesEnabled(true);  // asks for the whole log to be drawn
+    sinceDrawn_.start();
 }
 
 // Widgets paint double-buffered already.

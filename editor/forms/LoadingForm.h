@@ -1,23 +1,30 @@
 #pragma once
 // The log window. Closing it only hides it.
-#include <QPointer>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
+#include <string>
 #include "editor/forms/CloseAction.h"
 
 class QLabel;
-class QTextEdit;
 
 class TLoadingFrm : public QWidget {
     Q_OBJECT
 public:
     explicit TLoadingFrm(QWidget* parent = nullptr);
 
-    QTextEdit* LogRich = nullptr;
+    // Coloured runs in a text box that lays out only the lines in view, so that a log
+    // of a few hundred thousand entries grows at a constant cost per entry.
+    QPlainTextEdit* LogRich = nullptr;
     QLabel* ProgressLbl = nullptr;
 
-    // Shows the window and brings it to the front; a no-op while it is already there,
-    // which the log relies on since it calls this for every message.
+    // Shows the window and brings it to the front, every time: another window may have
+    // come above it meanwhile, with or without a change of the active window.
     void ShowOnTop();
+    // Appends one entry at the end of LogRich (the stamp in blue, the message in black)
+    // and scrolls down one line.
+    void AppendEntry(const std::string& stamp, const std::string& message);
 
     void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender, TCloseAction& Action);
@@ -26,7 +33,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // The active window when this one was last raised: a change means another window
-    // may now stand above it.
-    QPointer<QWidget> raisedOver_;
+    // A loading logs a line per tree branch, and with each the window is raised and
+    // drawn: both are done at most once a frame, the last one within a frame of the
+    // last message, so that the screen shows what a repeat for each message would.
+    QElapsedTimer sinceRaised_;
+    QTimer raiseLater_;
+    QElapsedTimer sinceDrawn_;
+    QTimer drawLater_;
+
+    void Raise();
+    void Draw();
 };

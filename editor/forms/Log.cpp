@@ -1,10 +1,6 @@
 #include "editor/forms/Log.h"
 
-#include <QColor>
 #include <QLabel>
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextEdit>
 #include "editor/forms/LoadingForm.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
@@ -14,32 +10,12 @@ TMainFrm* MainFrm = nullptr;
 TOutputFrm* OutputFrm = nullptr;
 TAboutFrm* AboutFrm = nullptr;
 
-namespace {
-
-// Two coloured runs at the end of the log; only the new text is laid out.
-void AppendEntry(QTextEdit* rich, const std::string& stamp, const std::string& message) {
-    QTextCursor cur(rich->document());
-    cur.movePosition(QTextCursor::End);
-    cur.beginEditBlock();
-    QTextCharFormat fmt;
-    fmt.setForeground(QColor(0, 0, 255));
-    cur.insertText(QString::fromStdString(stamp), fmt);
-    fmt.setForeground(QColor(0, 0, 0));
-    cur.insertText(QString::fromStdString(message), fmt);
-    cur.endEditBlock();
-}
-
-} // namespace
-
 void LogMsg(const std::string& Msg, bool ToLog) {
     if (LoadingFrm) {
         LoadingFrm->ProgressLbl->setText(QString::fromStdString(Msg));
         LoadingFrm->ShowOnTop();
-        if (ToLog) {
-            AppendEntry(LoadingFrm->LogRich, "\n" + LogStamp(ReadLogClock()), Msg);
-            LoadingFrm->LogRich->verticalScrollBar()->triggerAction(
-                QAbstractSlider::SliderSingleStepAdd);
-        }
+        if (ToLog)
+            LoadingFrm->AppendEntry("\n" + LogStamp(ReadLogClock()), Msg);
     }
     vcl::TApplication::ProcessMessages();
 }

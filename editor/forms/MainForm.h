@@ -210,6 +210,8 @@ private:
     QWidget* BuildPropertiesPanel();
     void BuildStatusBar();
     void BindEvents();
+    // Frees the category tree's nodes one level at a time, deepest first (MainForm_Catalogue.cpp).
+    void FreeCategoryTree();
 
     TFormWheel* WheelRouter = nullptr;
 };

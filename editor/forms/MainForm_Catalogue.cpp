@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QVariant>
+#include <vector>
 #include "editor/core/formats/CatalogueLoader.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/forms/Log.h"
@@ -65,6 +66,22 @@ void TMainFrm::BuildCategoryTree(QTreeWidgetItem* Parent, QTreeWidget* Nodes,
                                  const vcl::TXmlElement* Element) {
     TFormHost host(*this, Nodes);
     ::BuildCategoryTree(host, Parent, Element);
+}
+
+// Taking children out walks each taken subtree, so the nodes are taken deepest first:
+// every node taken then has no children left, and the whole tree costs linear time.
+void TMainFrm::FreeCategoryTree() {
+    if (!ItemSelector)
+        return;
+    // Out of the view first: one model change instead of one per node.
+    const QList<QTreeWidgetItem*> top = ItemSelector->invisibleRootItem()->takeChildren();
+    std::vector<QTreeWidgetItem*> order(top.begin(), top.end());  // parents before children
+    for (size_t i = 0; i < order.size(); ++i)
+        for (int c = 0; c < order[i]->childCount(); ++c)
+            order.push_back(order[i]->child(c));
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        qDeleteAll((*it)->takeChildren());
+    qDeleteAll(top);
 }
 
 void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {

@@ -53,7 +53,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     BindEvents();
 }
 
-TMainFrm::~TMainFrm() = default;
+// A tree item frees its children recursively, which a deep menu would not survive.
+TMainFrm::~TMainFrm() { FreeCategoryTree(); }
 
 void TMainFrm::FormClose(QObject*, TCloseAction&) {
     Selected = nullptr;  // it would point into the freed document
@@ -62,7 +63,7 @@ void TMainFrm::FormClose(QObject*, TCloseAction&) {
         Objects.reset();
     }
     Relief.reset();
-    QCoreApplication::quit();
+    vcl::TApplication::Terminate();
 }
 
 void TMainFrm::FormKeyPress(QObject*, char&) {}

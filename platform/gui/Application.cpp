@@ -36,6 +36,8 @@ void TApplication::ProcessMessages() {
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
+void TApplication::Terminate() { QCoreApplication::exit(0); }
+
 TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 
 void ShowStandardError(const std::exception& error) {

@@ -23,6 +23,10 @@ public:
     // Processes pending messages without delivering user input (keys, mouse, close of
     // a window by the user), so a running command cannot be re-entered.
     static void ProcessMessages();
+
+    // Ends the message loop after the current message, whatever windows are up. (quit()
+    // first asks every window to close, and one that refuses keeps the loop running.)
+    static void Terminate();
 };
 
 // The running application object (nullptr outside one).

@@ -10,6 +10,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Qt shows the program's name for an empty window title; a blank shows nothing.
+QString Caption(const std::string& caption) {
+    return caption.empty() ? QStringLiteral(" ") : Q(caption);
+}
+
 QWidget* ParentOr(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
 bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::string& fileName,
@@ -61,7 +66,8 @@ public:
             escape = QMessageBox::Cancel;
             break;
         }
-        QMessageBox box(icons[static_cast<int>(icon)], Q(caption), Q(text), set, ParentOr(parent));
+        QMessageBox box(icons[static_cast<int>(icon)], Caption(caption), Q(text), set,
+                        ParentOr(parent));
         box.setEscapeButton(escape);
         switch (box.exec()) {
         case QMessageBox::Ok: return TMsgResult::Ok;

@@ -1,6 +1,7 @@
 // The window's side of the loading: the tree widget, the grid header, the preview.
 #include <QDir>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeWidget>
 #include "../catalogue/CatalogueTestSupport.h"
 #include "editor/forms/Log.h"
@@ -94,6 +95,38 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
     ASSERT_TRUE(Objects);
     ASSERT_TRUE(Relief);
     EXPECT_TRUE(Relief->isNull());
+}
+
+// A tree item frees its children recursively; a menu this deep would overflow the stack
+// when the window is freed. Built, shown and freed, each in linear time.
+TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
+    const int depth = 200000;
+    std::string menu;
+    menu.reserve(size_t(depth) * 30);
+    for (int i = 0; i < depth; ++i)
+        menu += "<Node title=\"n\">";
+    menu += "<Item name=\"a\"/>";
+    for (int i = 0; i < depth; ++i)
+        menu += "</Node>";
+    data.Write(Catalogue("", "<a title=\"A\" radius=\"1\"/>", menu + "<Item name=\"a\"/>"));
+    // Without the log window: a line laid out per branch would only make this slow.
+    delete LoadingFrm;
+    LoadingFrm = nullptr;
+    form->FormCreate(form);
+    ASSERT_EQ(form->ItemSelector->topLevelItemCount(), 2);
+    int levels = 0;
+    QTreeWidgetItem* n = Top(0);
+    for (; n->childCount(); n = n->child(0))
+        ++levels;
+    EXPECT_EQ(levels, depth);
+    EXPECT_EQ(DataOf(n), CatsList->FindCat("a"));
+    EXPECT_EQ(DataOf(Top(1)), CatsList->FindCat("a"));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    EXPECT_TRUE(Top(0)->isExpanded());
+    EXPECT_EQ(dialogs.Calls.size(), 0u);
+    delete form;  // must come back
+    form = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include <QApplication>
 #include <QLabel>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include "StartFixture.h"
 #include "editor/forms/CaptionLabel.h"
@@ -14,7 +15,7 @@ struct Run {
 };
 
 // The coloured runs of one line of the log.
-std::vector<Run> Runs(const QTextEdit* rich, int line) {
+std::vector<Run> Runs(const QPlainTextEdit* rich, int line) {
     std::vector<Run> runs;
     QTextBlock b = rich->document()->findBlockByNumber(line);
     for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -125,6 +126,43 @@ TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
     EXPECT_EQ(LoadingFrm->ProgressLbl->geometry(), label);
     EXPECT_EQ(LoadingFrm->LogRich->geometry(), log);
     EXPECT_EQ(LoadingFrm->LogRich->toPlainText(), "");
+}
+
+// Counts the log window's raises (each sends it a z-order change).
+class RaiseCounter : public QObject {
+public:
+    int raises = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ZOrderChange) ++raises;
+        return false;
+    }
+};
+
+// The editor window, activated by the user, comes above the log; the next message
+// brings the log to the front again, although the active window is the same.
+TEST_F(LogWindow, EveryMessageBringsTheLogToTheFront) {
+    MainFrm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrm));
+    MainFrm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+    RaiseCounter counter;
+    LoadingFrm->installEventFilter(&counter);
+    LogMsg("pierwsza", true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.raises >= 1; }, 1000));
+    const struct {
+        const char* message;
+        bool toLog;
+    } next[] = {{"druga", true}, {"tylko napis", false}};
+    for (const auto& m : next) {
+        const int before = counter.raises;
+        MainFrm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+        EXPECT_EQ(QApplication::activeWindow(), MainFrm);
+        LogMsg(m.message, m.toLog);
+        EXPECT_TRUE(LoadingFrm->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.raises > before; }, 1000)) << m.message;
+    }
+    LoadingFrm->removeEventFilter(&counter);
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // The application object: what escapes a handler goes to the standard error box and the
 // program goes on; ProcessMessages leaves user input queued.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <stdexcept>
 #include "platform/Exceptions.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -121,6 +126,36 @@ TEST(Application, ProcessMessagesDeliversOtherEvents) {
     QCoreApplication::postEvent(&h, new QEvent(Plain));
     vcl::TApplication::ProcessMessages();
     EXPECT_EQ(h.plain, 1);
+}
+
+// The title the window system gets for a window title (Qt fills in the program name).
+struct PlatformTitle : QPlatformWindow {
+    using QPlatformWindow::formatWindowTitle;
+};
+
+// The standard error box through the real dialogs: the application title as caption,
+// and for the empty title no program name either.
+TEST(Application, TheErrorBoxShowsTheTitleAndForAnEmptyOneNoProgramName) {
+    vcl::SetDialogs(nullptr);
+    const QString program = QCoreApplication::applicationName();
+    ASSERT_FALSE(program.isEmpty());
+    const struct {
+        std::string title;
+        QString shown;
+    } cases[] = {{"", ""}, {"Zetmor", "Zetmor"}};
+    for (const auto& c : cases) {
+        vcl::Application()->Title = c.title;
+        QString shown = "(no box)";
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = PlatformTitle::formatWindowTitle(box->windowHandle()->title(), " - ");
+            box->close();
+        });
+        vcl::ShowStandardError(std::runtime_error("Brak pliku"));
+        EXPECT_EQ(shown.trimmed().toStdString(), c.shown.toStdString()) << c.title;
+        EXPECT_FALSE(shown.contains(program)) << c.title;
+    }
 }
 
 } // namespace

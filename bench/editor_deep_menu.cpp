@@ -1,0 +1,85 @@
+// Map editor: a start whose category menu nests 200,000 branches deep, through the real
+// windows on the offscreen platform: the catalogue loaded with a log line per branch,
+// the tree built and shown, then every window freed. Linear in the depth; most of the
+// time goes into laying out the one log line per branch.
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <fstream>
+#include <optional>
+#include <string>
+#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
+#include "editor/forms/EditorWindows.h"
+#include "editor/forms/Log.h"
+#include "editor/forms/MainForm.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
+
+namespace {
+
+constexpr int kDepth = 200000;
+
+vcl::TApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_editor_deep_menu";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static vcl::TApplication app(argc, argv);
+    return app;
+}
+
+void WriteData(const QString& root) {
+    QDir(root).mkpath("data/special_img");
+    QImage pic(16, 16, QImage::Format_RGB888);
+    pic.fill(Qt::gray);
+    pic.save(root + "/data/special_img/nothing.png");
+    pic.save(root + "/data/special_img/noimg.png");
+    QImage(161, 161, QImage::Format_RGB888).save(root + "/data/defmap.bmp");
+    std::string x = "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc/>"
+                    "<Categories><a title=\"A\" radius=\"1\"/></Categories><Categories_menu>";
+    for (int i = 0; i < kDepth; ++i) x += "<Node title=\"n\">";
+    x += "<Item name=\"a\"/>";
+    for (int i = 0; i < kDepth; ++i) x += "</Node>";
+    x += "</Categories_menu></Top>";
+    std::ofstream((root + "/data/items.xml").toStdString(), std::ios::binary) << x;
+}
+
+// Nodes on the path from the top down to the leaf.
+int Depth(const QTreeWidget* tree) {
+    int levels = 0;
+    for (QTreeWidgetItem* n = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr; n;
+         n = n->childCount() ? n->child(0) : nullptr)
+        ++levels;
+    return levels;
+}
+
+void BM_DeepMenuLoadAndFree(benchmark::State& state) {
+    App();
+    QTemporaryDir tmp;
+    WriteData(tmp.path());
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(tmp.path());
+    vcl::ScriptedDialogs dialogs;
+    int levels = 0;
+    for (auto _ : state) {
+        ResetEditorState();
+        DoneCTypes();
+        InitCTypes();
+        std::optional<TEditorWindows> windows;
+        windows.emplace(true);  // as main: log shown, loading, editor window shown
+        vcl::TApplication::ProcessMessages();
+        levels = Depth(MainFrm->ItemSelector);
+        windows.reset();
+    }
+    if (levels != kDepth + 1 || !dialogs.Calls.empty())
+        state.SkipWithError("the menu was not built whole");
+    state.counters["levels"] = levels;
+    ResetEditorState();
+    QDir::setCurrent(saved);
+}
+BENCHMARK(BM_DeepMenuLoadAndFree)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
