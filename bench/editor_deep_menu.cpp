@@ -17,6 +17,7 @@
 #include "editor/forms/MainForm.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

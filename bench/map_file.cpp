@@ -5,6 +5,7 @@
 #include <cstdio>
 #include "editor/core/formats/MapFile.h"
 #include "platform/Picture.h"
+#include "tests/support/PictureBytes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Sample {
         QDir().mkpath(QString::fromStdString(dir + "/data"));
         QImage relief(161, 161, QImage::Format_RGB32);
         relief.fill(Qt::darkGreen);
-        const std::string bmp = vcl::EncodeBmp24(relief);
+        const std::string bmp = picturebytes::EncodeBmp24(relief);
         QFile f(QString::fromStdString(dir + "/data/defmap.bmp"));
         f.open(QIODevice::WriteOnly);
         f.write(bmp.data(), static_cast<qint64>(bmp.size()));

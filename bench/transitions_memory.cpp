@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include "platform/Picture.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 #include "transitions/core/Sheet.h"
 
 namespace {

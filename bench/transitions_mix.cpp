@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <immintrin.h>
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 #include "transitions/core/Mix.h"
 #include "transitions/core/Sheet.h"
 

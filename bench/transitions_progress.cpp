@@ -25,8 +25,8 @@ vcl::TApplication& App() {
 void BM_WindowRunVsPlainRun(benchmark::State& state) {
     App();
     const int side = int(state.range(0)), n = 4 * side;
-    auto form1 = std::make_unique<TForm1>();
-    form1->Form2 = new TForm2(form1.get());
+    auto form1 = std::make_unique<fesk::TForm1>();
+    form1->Form2 = new fesk::TForm2(form1.get());
     form1->Source1->Picture = QImage(side, side, QImage::Format_RGB32);
     form1->Source1->Picture.fill(qRgb(10, 200, 30));
     form1->Source2->Picture = QImage(side, side, QImage::Format_RGB32);

@@ -1,11 +1,14 @@
-# What every test program shares, made once per build tree: the Qt main and, in the
-# sanitizer build, the sanitizers' default options.
+# What every test program shares, made once per build tree: the Qt main, the scripted
+# dialogs of the window tests and, in the sanitizer build, the sanitizers' default options.
 function(_vorbane_test_support)
   if(TARGET vorbane_qt_test_main)
     return()
   endif()
   add_library(vorbane_qt_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
   target_link_libraries(vorbane_qt_test_main PRIVATE platform_gui GTest::gtest)
+  add_library(vorbane_gui_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/ScriptedDialogs.cpp
+                                              ${PROJECT_SOURCE_DIR}/tests/support/ScriptedDialogs.h)
+  target_link_libraries(vorbane_gui_test_support PUBLIC platform_gui)
   if(VORBANE_SANITIZE)
     add_library(vorbane_sanitizer_defaults OBJECT
                 ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
@@ -26,8 +29,8 @@ function(vorbane_test)
   _vorbane_test_support()
   add_executable(${T_NAME} ${_src})
   if(T_QT_MAIN)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorbane_qt_test_main platform_gui Qt6::Test
-                          GTest::gtest GTest::gmock)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorbane_qt_test_main vorbane_gui_test_support
+                          platform_gui Qt6::Test GTest::gtest GTest::gmock)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   endif()

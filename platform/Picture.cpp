@@ -14,7 +14,9 @@
 #include <memory>
 #include <utility>
 #include "platform/Exceptions.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureBmp.h"
+#include "platform/PictureQt.h"
+#include "platform/PictureTga.h"
 #include "platform/TextFile.h"
 
 namespace vcl {
@@ -115,10 +117,6 @@ QByteArray QtWriterFormat(const std::string& ext) {
                                                                                : QByteArray();
 }
 
-void AppendTo(void* context, const char* data, size_t size) {
-    static_cast<std::string*>(context)->append(data, size);
-}
-
 struct FileSink {
     FILE* file;
     bool failed = false;
@@ -170,22 +168,6 @@ QImage LoadBitmap(const std::string& fileName) {
     QImage image = OutOfMemoryAsError([&] { return LoadBmpFile(fileName); });
     if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     return image;
-}
-
-std::string EncodeBmp24(const QImage& image) {
-    std::string out;
-    if (image.isNull()) return out;
-    out.reserve(54 + size_t((image.width() * 3 + 3) / 4 * 4) * image.height());
-    picture::WriteBmp24(image, &AppendTo, &out);
-    return out;
-}
-
-std::string EncodeTga24(const QImage& image) {
-    std::string out;
-    if (image.isNull()) return out;
-    out.reserve(18 + size_t(image.width()) * 3 * image.height());
-    picture::WriteTga24(image, &AppendTo, &out);
-    return out;
 }
 
 bool SavePicture(const QImage& image, const std::string& fileName) {

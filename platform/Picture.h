@@ -21,14 +21,8 @@ int StoredBitsPerPixel(const QImage& image);
 // A BMP file whatever its name. EFOpenError, or EInvalidGraphic "Bitmap image is not valid".
 QImage LoadBitmap(const std::string& fileName);
 
-// 24-bit BMP: 14-byte file header, 40-byte info header, 2835 px/m both ways, bottom-up
-// rows padded to 4 bytes, blue-green-red.
-std::string EncodeBmp24(const QImage& image);
-// TGA type 2, 24-bit, no id, no colour map, top-left origin flag (0x20), top row first.
-std::string EncodeTga24(const QImage& image);
-
 // Chooses the format from the name's extension (case ignored): bmp and tga by the
-// encoders above, others through Qt's writers. Returns false when nothing was written
+// writers of our own (PictureBmp.h, PictureTga.h), others through Qt's writers. Returns false when nothing was written
 // (unknown extension, empty picture). Raises EFCreateError when the file cannot be made.
 bool SavePicture(const QImage& image, const std::string& fileName);
 

@@ -1,6 +1,6 @@
-// Device-independent bitmaps: the 24-bit reader and writer, and a size check for the Qt
-// reader.
-#include "platform/PictureCodecs.h"
+// Device-independent bitmaps: the plain and indexed readers, the 24-bit writer, and a
+// size check for the Qt reader.
+#include "platform/PictureBmp.h"
 #include <sys/uio.h>
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 #include "platform/Exceptions.h"
+#include "platform/PictureMemory.h"
+#include "platform/PictureQt.h"
 
 namespace vcl::picture {
 namespace {
@@ -218,21 +220,6 @@ bool WriteBmp24File(const QImage& image, int fd) {
         iov.clear();
     }
     return iov.empty() || TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); });
-}
-
-void WriteBmp24(const QImage& image, ByteSink sink, void* context) {
-    const uint64_t w = image.width(), h = image.height();
-    const uint64_t rowBytes = (w * 3 + 3) / 4 * 4;
-    uint8_t head[54];
-    Bmp24Header(w, h, rowBytes, head);
-    sink(context, reinterpret_cast<const char*>(head), sizeof head);
-    const QImage bgr = image.format() == QImage::Format_BGR888
-                           ? image : image.convertToFormat(QImage::Format_BGR888);
-    static const char pad[4] = {};
-    for (int y = int(h) - 1; y >= 0; --y) {
-        sink(context, reinterpret_cast<const char*>(bgr.constScanLine(y)), w * 3);
-        if (rowBytes > w * 3) sink(context, pad, rowBytes - w * 3);
-    }
 }
 
 } // namespace vcl::picture

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 
 namespace vcl::picture {
 namespace {

@@ -1,27 +1,16 @@
-// Qt's image readers, with the picture's memory asked for here instead of under Qt's cap,
+// Qt's image readers, with the picture's memory asked for first instead of under Qt's cap,
 // and the depth of the file's pixels kept where Qt widens them.
 #include <QImageReader>
-#include <sys/sysinfo.h>
-#include <atomic>
 #include <mutex>
-#include "platform/Exceptions.h"
 #include "platform/Picture.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
+#include "platform/PictureQt.h"
 
 namespace vcl {
 
 namespace {
 
 const char* const kFileBitsKey = "FileBitsPerPixel";
-
-// The machine's memory and swap: more than that cannot be held whatever the process.
-uint64_t MachineMemory() {
-    struct sysinfo info{};
-    if (sysinfo(&info) != 0) return UINT64_MAX;
-    return (uint64_t(info.totalram) + info.totalswap) * info.mem_unit;
-}
-
-std::atomic<uint64_t> memoryLimit{0};  // 0: the machine's memory
 
 // Qt's cap (charged at 4 bytes a pixel whatever the format) would refuse pictures the
 // tools must take, and its refusal reads as a broken file.
@@ -48,20 +37,8 @@ int StoredBitsPerPixel(const QImage& image) {
 
 namespace picture {
 
-void SetPictureMemoryLimit(uint64_t bytes) { memoryLimit = bytes; }
-
 void KeepFileBits(QImage& image, int fileBits) {
     if (fileBits > 0 && fileBits != image.depth()) image.setText(kFileBitsKey, QString::number(fileBits));
-}
-
-QImage AllocatePicture(QSize size, QImage::Format format) {
-    const uint64_t depth = uint64_t(QImage(1, 1, format).depth());
-    const uint64_t bytes = (uint64_t(size.width()) * depth + 31) / 32 * 4 * uint64_t(size.height());
-    const uint64_t limit = memoryLimit ? memoryLimit.load() : MachineMemory();
-    if (bytes > limit) throw EOutOfMemory();
-    QImage image(size, format);
-    if (image.isNull()) throw EOutOfMemory();
-    return image;
 }
 
 int BmpFileBits(std::string_view head) {

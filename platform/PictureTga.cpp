@@ -1,5 +1,5 @@
 // Truevision TGA: colour-mapped, true-colour and grey, plain or run-length coded.
-#include "platform/PictureCodecs.h"
+#include "platform/PictureTga.h"
 #include "platform/Exceptions.h"
 #include <cstdint>
 #include <cstring>

@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
     vcl::TApplication app(argc, argv);
     vcl::LoadFormatSettingsFromSystem();
     vcl::LoadQtTranslation();
-    auto* form1 = new TForm1;
-    form1->Form2 = new TForm2(form1);  // hidden until shown; closes with the main window
+    auto* form1 = new fesk::TForm1;
+    form1->Form2 = new fesk::TForm2(form1);  // hidden until shown; closes with the main window
     form1->show();
     const int code = app.exec();
     delete form1;

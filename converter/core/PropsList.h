@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+namespace pelgrave {
+
 class TPropsList {
 public:
     std::vector<void*> Items;
     std::string Name;
     std::string Value;
-
-    int Count() const { return static_cast<int>(Items.size()); }
 };
+
+} // namespace pelgrave

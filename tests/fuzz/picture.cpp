@@ -3,7 +3,7 @@
 #include <QImage>
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

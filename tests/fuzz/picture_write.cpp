@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/PictureBytes.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void Compare(const QImage& expected, const std::string& bytes, const std::string
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     const QImage image = Build(in);
-    const std::string bmp = vcl::EncodeBmp24(image);
-    const std::string tga = vcl::EncodeTga24(image);
+    const std::string bmp = picturebytes::EncodeBmp24(image);
+    const std::string tga = picturebytes::EncodeTga24(image);
     if (image.isNull()) {
         FUZZ_CHECK(bmp.empty() && tga.empty(), "null picture encoded");
         FUZZ_CHECK(!vcl::SavePicture(image, fuzz::ScratchPath("null.bmp")), "null picture saved");

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 #include "platform/Picture.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 
 namespace fesk {
 namespace {

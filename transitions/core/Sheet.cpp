@@ -4,7 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/Counter.h"
 #include "platform/Exceptions.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 #include "transitions/core/Conversions.h"
 #include "transitions/core/Mix.h"
 #include "transitions/core/Tiling.h"

@@ -2,6 +2,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace fesk {
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::PictureChanged() {
@@ -38,3 +40,5 @@ void TImage::paintEvent(QPaintEvent* event) {
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+} // namespace fesk

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace fesk {
+
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ protected:
 private:
     QImage stretched_;  // small copy of the picture at the control's size
 };
+
+} // namespace fesk

@@ -10,6 +10,8 @@
 #include "transitions/core/Tiling.h"
 #include "transitions/forms/Unit2.h"
 
+namespace fesk {
+
 namespace {
 
 template <class W> W* Place(W* w, const char* name, int left, int top, int width, int height) {
@@ -147,3 +149,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
     Form2->hide();
     event->accept();
 }
+
+} // namespace fesk

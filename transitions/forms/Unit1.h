@@ -8,6 +8,8 @@
 #include "platform/gui/Dialogs.h"
 #include "transitions/forms/ImageControl.h"
 
+namespace fesk {
+
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -53,3 +55,5 @@ private:
     bool stop_ = false;        // the window is closing: end the run at the next update
     bool closeAfterRun_ = false;
 };
+
+} // namespace fesk

@@ -4,6 +4,8 @@
 #include "platform/Picture.h"
 #include "platform/gui/Fonts.h"
 
+namespace fesk {
+
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName("Form2");
     setWindowTitle(QString::fromUtf8("Wyjscie"));
@@ -44,3 +46,5 @@ void TForm2::DestImgDblClick() {
     // Nothing written, nothing shown, for an empty sheet or an extension no writer has.
     vcl::SavePicture(DestImg->Picture, fileName);
 }
+
+} // namespace fesk

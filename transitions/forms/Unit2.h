@@ -5,6 +5,8 @@
 #include "platform/gui/Dialogs.h"
 #include "transitions/forms/ImageControl.h"
 
+namespace fesk {
+
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
 public slots:
     void DestImgDblClick();
 };
+
+} // namespace fesk

@@ -10,6 +10,7 @@
 #include "editor/forms/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

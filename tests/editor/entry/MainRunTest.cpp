@@ -24,6 +24,7 @@
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 class EditorFaults : public ::testing::Test {
 public:

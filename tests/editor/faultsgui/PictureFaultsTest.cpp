@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include "FaultFixture.h"
 #include "editor/forms/PictureBox.h"
+#include "tests/support/PictureBytes.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct BadPicture {
 std::string Bmp(int side) {
     QImage img(side, side, QImage::Format_RGB32);
     img.fill(qRgb(0, 120, 0));
-    return vcl::EncodeBmp24(img);
+    return picturebytes::EncodeBmp24(img);
 }
 
 const BadPicture kBad[] = {

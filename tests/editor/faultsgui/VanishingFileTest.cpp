@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QToolButton>
 #include "FaultFixture.h"
+#include "tests/support/PictureBytes.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(VanishingFile, Relief) {
     const std::string file = Path("r.bmp");
     QImage small(4, 4, QImage::Format_RGB32);
     small.fill(Qt::white);
-    Write(file, vcl::EncodeBmp24(small));
+    Write(file, picturebytes::EncodeBmp24(small));
     const QImage reliefBefore = *Relief;
     AnswerAndRemove(file);
     MainFrm->Zaadujrelief1->trigger();

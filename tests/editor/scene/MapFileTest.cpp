@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "SceneTestUtil.h"
 #include "tests/support/FaultFs.h"
+#include "tests/support/PictureBytes.h"
 
 using namespace scenetest;
 
@@ -244,8 +245,8 @@ TEST_F(MapFile, HeadingBeyondTheFloatRangeReadsAsZero) {
 // folders.
 TEST_F(MapFile, ReliefPathWithBackslashes) {
     QDir().mkpath("data/sub");
-    WriteBytes("data/x.bmp", vcl::EncodeBmp24(SolidImage(3, 3, qRgb(5, 5, 5))));
-    WriteBytes("data/sub/y.bmp", vcl::EncodeBmp24(SolidImage(5, 5, qRgb(5, 5, 5))));
+    WriteBytes("data/x.bmp", picturebytes::EncodeBmp24(SolidImage(3, 3, qRgb(5, 5, 5))));
+    WriteBytes("data/sub/y.bmp", picturebytes::EncodeBmp24(SolidImage(5, 5, qRgb(5, 5, 5))));
     const struct {
         const char* written;
         const char* path;

@@ -11,6 +11,7 @@
 #include <vector>
 #include "editor/core/model/EditorState.h"
 #include "platform/Picture.h"
+#include "tests/support/PictureBytes.h"
 
 namespace scenetest {
 
@@ -47,8 +48,8 @@ protected:
         saved_ = QDir::currentPath();
         QDir::setCurrent(tmp_.path());
         QDir().mkpath("data");
-        WriteBytes("data/defmap.bmp", vcl::EncodeBmp24(SolidImage(4, 4, qRgb(1, 2, 3))));
-        WriteBytes("relief.bmp", vcl::EncodeBmp24(SolidImage(2, 2, qRgb(9, 9, 9))));
+        WriteBytes("data/defmap.bmp", picturebytes::EncodeBmp24(SolidImage(4, 4, qRgb(1, 2, 3))));
+        WriteBytes("relief.bmp", picturebytes::EncodeBmp24(SolidImage(2, 2, qRgb(9, 9, 9))));
     }
     void TearDown() override { QDir::setCurrent(saved_); }
 

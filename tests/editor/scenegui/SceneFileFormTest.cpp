@@ -21,6 +21,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 using namespace scenetest;
 

@@ -13,6 +13,7 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 class EditorWindows : public ::testing::Test {
 protected:

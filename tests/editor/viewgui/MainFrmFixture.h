@@ -26,6 +26,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/EditorViewState.h"
+#include "tests/support/ScriptedDialogs.h"
 
 class MainFrmTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "platform/Exceptions.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/FormChecks.h"
+#include "tests/support/ScriptedDialogs.h"
 
 using sarnoth::TForm1;
 

@@ -5,6 +5,7 @@
 #include "materials/forms/Unit1.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/TabWalk.h"
+#include "tests/support/ScriptedDialogs.h"
 
 TEST(MaterialsTabKeys, TabAndShiftTabFollowTheDesign) {
     vcl::ScriptedDialogs dialogs;

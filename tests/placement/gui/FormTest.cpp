@@ -10,6 +10,7 @@
 #include "tests/support/AddressLimit.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/TabWalk.h"
+#include "tests/support/ScriptedDialogs.h"
 
 using zetmor::TForm1;
 

@@ -14,6 +14,7 @@
 #include "platform/gui/Dialogs.h"
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

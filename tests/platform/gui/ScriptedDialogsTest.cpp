@@ -1,6 +1,7 @@
 // The test double every window test relies on: records, answers from queues, fails safe.
 #include <gtest/gtest.h>
 #include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

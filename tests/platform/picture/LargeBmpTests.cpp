@@ -5,9 +5,10 @@
 #include <algorithm>
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 #include "PictureTestSupport.h"
 #include "tests/support/AddressLimit.h"
+#include "tests/support/PictureBytes.h"
 
 using namespace picture_test;
 
@@ -82,7 +83,7 @@ TEST(LargeBmp, SavedBytesEqualTheEncoderWhateverTheFormat) {
         WriteBytes(path, std::string(100, 'x'));  // replaced, not overwritten in part
         ASSERT_TRUE(vcl::SavePicture(image, path));
         const std::string bytes = ReadBytes(path);
-        EXPECT_TRUE(bytes == vcl::EncodeBmp24(image));
+        EXPECT_TRUE(bytes == picturebytes::EncodeBmp24(image));
         EXPECT_EQ(vcl::LoadPicture(path).convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
     }
 }

@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "PictureTestSupport.h"
+#include "tests/support/PictureBytes.h"
 
 using namespace picture_test;
 
@@ -145,7 +146,7 @@ TEST_F(PictureFiles, TruncatedAndJunkFilesRaiseInvalidGraphic) {
     std::string rle = TgaHeader(10, 0, 0, 0, 7, 5, 24, 0);
     for (int i = 0; i < 5; ++i) AddBytes(rle, {0x86, i, i, i});
     const struct { const char* ext; std::string bytes; } files[] = {
-        {"bmp", vcl::EncodeBmp24(image)}, {"bmp", Bmp8()}, {"tga", vcl::EncodeTga24(image)},
+        {"bmp", picturebytes::EncodeBmp24(image)}, {"bmp", Bmp8()}, {"tga", picturebytes::EncodeTga24(image)},
         {"tga", rle}, {"png", ReadBytes(png)},
     };
     for (const auto& f : files) {

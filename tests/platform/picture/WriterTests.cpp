@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "PictureTestSupport.h"
+#include "tests/support/PictureBytes.h"
 
 using namespace picture_test;
 
@@ -12,22 +13,22 @@ TEST(PictureWriters, BmpOf2x2HasExactBytes) {
     Add32(want, 0), Add32(want, 16), Add32(want, 2835), Add32(want, 2835), Add32(want, 0), Add32(want, 0);
     AddBytes(want, {255, 0, 0, 30, 20, 10, 0, 0});  // bottom row first, padded to 4
     AddBytes(want, {0, 0, 255, 0, 255, 0, 0, 0});
-    EXPECT_EQ(vcl::EncodeBmp24(Sample2x2()), want);
+    EXPECT_EQ(picturebytes::EncodeBmp24(Sample2x2()), want);
 }
 
 TEST(PictureWriters, TgaOf2x2HasExactBytes) {
     std::string want = TgaHeader(2, 0, 0, 0, 2, 2, 24, 0x20);
     AddBytes(want, {0, 0, 255, 0, 255, 0});  // top row first
     AddBytes(want, {255, 0, 0, 30, 20, 10});
-    EXPECT_EQ(vcl::EncodeTga24(Sample2x2()), want);
+    EXPECT_EQ(picturebytes::EncodeTga24(Sample2x2()), want);
 }
 
 TEST(PictureWriters, SaveChoosesFormatByExtensionIgnoringCase) {
     QTemporaryDir dir;
     const QImage image = Sample2x2();
     const struct { const char* name; bool exact; std::string bytes; } cases[] = {
-        {"a.bmp", true, vcl::EncodeBmp24(image)}, {"b.DIB", true, vcl::EncodeBmp24(image)},
-        {"c.TGA", true, vcl::EncodeTga24(image)}, {"d.png", false, {}},
+        {"a.bmp", true, picturebytes::EncodeBmp24(image)}, {"b.DIB", true, picturebytes::EncodeBmp24(image)},
+        {"c.TGA", true, picturebytes::EncodeTga24(image)}, {"d.png", false, {}},
         {"e.ppm", false, {}}, {"f.Tif", false, {}},
     };
     for (const auto& c : cases) {
@@ -52,7 +53,7 @@ TEST(PictureWriters, NothingWrittenForUnknownExtensionOrEmptyPicture) {
     const std::string bmp = dir.filePath("empty.bmp").toStdString();
     EXPECT_FALSE(vcl::SavePicture(QImage(), bmp));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(bmp)));
-    EXPECT_EQ(vcl::EncodeBmp24(QImage()), "");
+    EXPECT_EQ(picturebytes::EncodeBmp24(QImage()), "");
 }
 
 TEST(PictureWriters, UncreatableFileRaisesCreateError) {

@@ -4,7 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/Picture.h"
-#include "platform/PictureCodecs.h"
+#include "platform/PictureMemory.h"
 #include "SheetSupport.h"
 #include "transitions/core/Conversions.h"
 #include "transitions/core/Sheet.h"

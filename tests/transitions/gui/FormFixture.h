@@ -8,16 +8,17 @@
 #include "platform/gui/Dialogs.h"
 #include "transitions/forms/Unit1.h"
 #include "transitions/forms/Unit2.h"
+#include "tests/support/ScriptedDialogs.h"
 
 class FeskForms : public ::testing::Test {
 protected:
     vcl::ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
-    TForm2* form2 = nullptr;
+    std::unique_ptr<fesk::TForm1> form1 = std::make_unique<fesk::TForm1>();
+    fesk::TForm2* form2 = nullptr;
 
     void SetUp() override {
-        form2 = new TForm2(form1.get());
+        form2 = new fesk::TForm2(form1.get());
         form1->Form2 = form2;
         form1->show();
     }

@@ -1,4 +1,4 @@
-#include "platform/gui/Dialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 #include <algorithm>
 
 namespace vcl {

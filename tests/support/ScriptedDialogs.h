@@ -1,0 +1,51 @@
+#pragma once
+// The dialogs double of the tests: answers every modal question from a script.
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+#include "platform/gui/Dialogs.h"
+
+namespace vcl {
+
+// Test double: records every call and answers from queued replies. An unexpected call
+// (nothing queued) fails safe, and is recorded: false for files and queries; for a
+// message box Ok when it has only OK, else Cancel, or No when it has Yes/No only.
+// A file answer gets the options's default extension, as from the real dialog.
+class ScriptedDialogs : public IDialogs {
+public:
+    struct Call {
+        std::string Kind;     // "open", "save", "message", "query"
+        std::string Text;     // message text or query prompt
+        std::string Caption;  // message caption or query caption
+        TFileDialogOptions Options;
+        TMsgButtons Buttons = TMsgButtons::Ok;
+        TMsgIcon Icon = TMsgIcon::None;
+        std::string Value;    // query start value
+    };
+    std::vector<Call> Calls;
+    std::deque<std::pair<bool, std::string>> FileAnswers;   // confirmed, name
+    std::deque<TMsgResult> MessageAnswers;                   // fail-safe answer when empty
+    std::deque<std::pair<bool, std::string>> QueryAnswers;  // confirmed, text
+    std::function<void(const Call&)> OnCall;                 // optional hook
+
+    ScriptedDialogs();                 // installs itself
+    ~ScriptedDialogs() override;       // restores the dialogs in use before it
+
+    bool OpenFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
+    bool SaveFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
+    TMsgResult MessageBox(QWidget*, const std::string& text, const std::string& caption,
+                          TMsgButtons buttons, TMsgIcon icon) override;
+    bool InputQuery(QWidget*, const std::string& caption, const std::string& prompt,
+                    std::string& value) override;
+
+    size_t Count(const std::string& kind) const;
+
+private:
+    IDialogs* previous_ = nullptr;
+    void Record(const Call& call);
+    bool AnswerFile(const char* kind, const TFileDialogOptions& options, std::string& fileName);
+};
+
+} // namespace vcl
