@@ -27,22 +27,22 @@ void BM_WindowRunVsPlainRun(benchmark::State& state) {
     const int side = int(state.range(0)), n = 4 * side;
     auto form1 = std::make_unique<fesk::TForm1>();
     form1->Form2 = new fesk::TForm2(form1.get());
-    form1->Source1->Picture = QImage(side, side, QImage::Format_RGB32);
-    form1->Source1->Picture.fill(qRgb(10, 200, 30));
-    form1->Source2->Picture = QImage(side, side, QImage::Format_RGB32);
-    form1->Source2->Picture.fill(qRgb(200, 180, 100));
+    form1->Source1->Bitmap() = QImage(side, side, QImage::Format_RGB32);
+    form1->Source1->Bitmap().fill(qRgb(10, 200, 30));
+    form1->Source2->Bitmap() = QImage(side, side, QImage::Format_RGB32);
+    form1->Source2->Bitmap().fill(qRgb(200, 180, 100));
     QImage mask(n, n, QImage::Format_Grayscale8);
     for (int y = 0; y < n; ++y) memset(mask.scanLine(y), y & 255, size_t(n));
-    form1->EffectImg->Picture = mask;
+    form1->EffectImg->Bitmap() = mask;
     form1->SourceSize->setText(QString::number(side));
     form1->show();
     form1->Button4Click();  // sizes the output and fills the kept buffers
     QImage out;
-    fesk::RunSheet(side, form1->Source1->Picture, form1->Source2->Picture, mask, out);
+    fesk::RunSheet(side, form1->Source1->Picture(), form1->Source2->Picture(), mask, out);
     double window = 0, plain = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        fesk::RunSheet(side, form1->Source1->Picture, form1->Source2->Picture, mask, out);
+        fesk::RunSheet(side, form1->Source1->Picture(), form1->Source2->Picture(), mask, out);
         const auto t1 = Clock::now();
         form1->Button4Click();
         const auto t2 = Clock::now();

@@ -22,8 +22,9 @@ int StoredBitsPerPixel(const QImage& image);
 QImage LoadBitmap(const std::string& fileName);
 
 // Chooses the format from the name's extension (case ignored): bmp and tga by the
-// writers of our own (PictureBmp.h, PictureTga.h), others through Qt's writers. Returns false when nothing was written
-// (unknown extension, empty picture). Raises EFCreateError when the file cannot be made.
+// writers of our own (PictureBmp.h, PictureTga.h), others through Qt's writers. Returns
+// false when nothing was written (unknown extension, empty picture). Raises EFCreateError
+// when the file cannot be made.
 bool SavePicture(const QImage& image, const std::string& fileName);
 
 } // namespace vcl

@@ -1,7 +1,7 @@
 #include "editor/forms/AboutForm.h"
 
 #include <QVBoxLayout>
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "platform/gui/Fonts.h"
 
 TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
@@ -10,7 +10,7 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setFont(vcl::UiFont());
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    Image1 = new TPictureBox(this);
+    Image1 = new vcl::TPictureBox(this);
     Image1->setObjectName("Image1");
     Image1->Center = true;
     Image1->Proportional = true;

@@ -2,13 +2,13 @@
 // The about window: the developer's logo.
 #include <QWidget>
 
-class TPictureBox;
+namespace vcl { class TPictureBox; }
 
 class TAboutFrm : public QWidget {
     Q_OBJECT
 public:
     explicit TAboutFrm(QWidget* parent = nullptr);
-    TPictureBox* Image1 = nullptr;
+    vcl::TPictureBox* Image1 = nullptr;
     // Sizes the window to the picture held by Image1.
     void FitToPicture();
 };

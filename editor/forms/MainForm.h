@@ -5,7 +5,7 @@
 // binds every control's event to its handler; it does not run FormCreate (main does,
 // as the class library would, right after construction).
 //
-// DrawBox is a TPictureBox (PictureBox.h): its Bitmap() is the map bitmap, its display
+// DrawBox is a TPictureBox (platform/gui): its Bitmap() is the map bitmap, its display
 // rule (not stretched, not centred, proportional) is the picture box's own; its press,
 // move and release reach DrawBoxMouseDown/Move/Up. The Scroller's resize reaches
 // ScrollerResize, the zoom track's valueChanged ZoomTrackChange, and every wheel turn
@@ -36,7 +36,7 @@ class QTreeWidgetItem;
 class QWidget;
 class TCObject;
 class TFormWheel;
-class TPictureBox;
+namespace vcl { class TPictureBox; }
 class TStatusBar;
 class TStringGrid;
 namespace vcl { class TXmlElement; }
@@ -109,7 +109,7 @@ public:
     QSplitter* Splitter1 = nullptr;  // between Panel1 and Scroller
     QWidget* Panel1 = nullptr;
     QSplitter* Splitter4 = nullptr;  // between ItemPreview and ItemSelector
-    TPictureBox* ItemPreview = nullptr;
+    vcl::TPictureBox* ItemPreview = nullptr;
     QTreeWidget* ItemSelector = nullptr;
     QWidget* Panel5 = nullptr;
     QLabel* Label4 = nullptr;
@@ -117,7 +117,7 @@ public:
 
     // Map view
     QScrollArea* Scroller = nullptr;
-    TPictureBox* DrawBox = nullptr;
+    vcl::TPictureBox* DrawBox = nullptr;
 
     // Properties panel
     QWidget* PropertiesPanel = nullptr;

@@ -7,7 +7,7 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
 

@@ -21,7 +21,7 @@
 #include "editor/forms/FormWheel.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/LoadingForm.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "editor/forms/ToolImages.h"
@@ -168,7 +168,7 @@ void TMainFrm::BuildPanels() {
     left->setSpacing(0);
     Splitter4 = Named(new QSplitter(Qt::Vertical, Panel1), "Splitter4");
     Splitter4->setHandleWidth(3);
-    ItemPreview = Named(new TPictureBox(Splitter4), "ItemPreview");
+    ItemPreview = Named(new vcl::TPictureBox(Splitter4), "ItemPreview");
     ItemPreview->Center = true;
     ItemPreview->Stretch = true;
     ItemPreview->Proportional = true;
@@ -200,7 +200,7 @@ void TMainFrm::BuildPanels() {
     Scroller->setWidgetResizable(false);
     Scroller->setFocusPolicy(Qt::NoFocus);  // no tab stop
     Scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DrawBox = Named(new TPictureBox, "DrawBox");
+    DrawBox = Named(new vcl::TPictureBox, "DrawBox");
     DrawBox->Proportional = true;
     DrawBox->setMouseTracking(true);
     DrawBox->CaptureButtons = Qt::LeftButton | Qt::MiddleButton;  // the pan follows off the map

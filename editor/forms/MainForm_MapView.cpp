@@ -7,7 +7,7 @@
 #include "editor/core/view/Zoom.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"

@@ -4,7 +4,7 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/PanelLogic.h"
 #include "editor/forms/MainForm.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Application.h"

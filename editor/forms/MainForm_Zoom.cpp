@@ -3,7 +3,7 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/Zoom.h"
 #include "editor/forms/MainForm.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 
 void TMainFrm::Zmniejsz1Click(QObject*) {
     ZoomOut();

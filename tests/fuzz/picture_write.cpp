@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QImage expected = image.convertToFormat(QImage::Format_RGB888);
     Compare(expected, bmp, "bmp");
     Compare(expected, tga, "tga");
-    // The file writer streams rows; it must give the encoder's bytes.
+    // SavePicture puts the same bytes into its file.
     FUZZ_CHECK(vcl::SavePicture(image, fuzz::ScratchPath("saved.bmp")) &&
                    Slurp(fuzz::ScratchPath("saved.bmp")) == bmp, "saved BMP differs");
     FUZZ_CHECK(vcl::SavePicture(image, fuzz::ScratchPath("saved.tga")) &&

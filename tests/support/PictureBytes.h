@@ -35,9 +35,10 @@ inline std::string EncodeBmp24(const QImage& image) {
 inline std::string EncodeTga24(const QImage& image) {
     std::string out;
     if (image.isNull()) return out;
-    vcl::picture::WriteTga24(
-        image, [](void* to, const char* data, size_t size) { static_cast<std::string*>(to)->append(data, size); },
-        &out);
+    const auto append = [](void* to, const char* data, size_t size) {
+        static_cast<std::string*>(to)->append(data, size);
+    };
+    vcl::picture::WriteTga24(image, append, &out);
     return out;
 }
 

@@ -28,11 +28,11 @@ const char* const kPictureFilter =
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vcl::SetUpForm(this, "Form1", "Blendavor dla Vorbane", 196, 122, 569, 436);
 
-    Source1 = Place(new TImage(this), "Source1", 8, 24, 129, 129);
+    Source1 = Place(new vcl::TPictureBox(this), "Source1", 8, 24, 129, 129);
     Button1 = vcl::MakeButton(this, "Button1", "Wybierz", 144, 24, 75, 25);
-    Source2 = Place(new TImage(this), "Source2", 8, 168, 129, 129);
+    Source2 = Place(new vcl::TPictureBox(this), "Source2", 8, 168, 129, 129);
     Button2 = vcl::MakeButton(this, "Button2", "Wybierz", 144, 168, 75, 25);
-    EffectImg = Place(new TImage(this), "EffectImg", 248, 8, 305, 305);
+    EffectImg = Place(new vcl::TPictureBox(this), "EffectImg", 248, 8, 305, 305);
     EffectImg->Stretch = true;
     Button3 = vcl::MakeButton(this, "Button3", "Wybierz efekt przejscia", 248, 320, 137, 25);
     ProgressBar = Place(new QProgressBar(this), "ProgressBar", 8, 320, 233, 16);
@@ -65,12 +65,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(Button5, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button5Click(); }); });
 }
 
-void TForm1::LoadInto(TImage* image, const vcl::TFileDialogOptions& dialog) {
+void TForm1::LoadInto(vcl::TPictureBox* image, const vcl::TFileDialogOptions& dialog) {
     if (running_) return;
     std::string fileName;
     if (!vcl::Dialogs().OpenFile(this, dialog, fileName)) return;
     QImage picture = vcl::LoadPicture(fileName);  // a failure leaves the old picture
-    image->Picture = picture;
+    image->Bitmap() = picture;
     image->PictureChanged();
 }
 
@@ -94,20 +94,20 @@ void TForm1::Button4Click() {
     if (running_) return;
     ShowOutput();
     const int side = vcl::StrToInt(SourceSize->text().toStdString());
-    fesk::CheckRun(side, EffectImg->Picture);
+    fesk::CheckRun(side, EffectImg->Picture());
 
-    TImage* dest = Form2->DestImg;
+    vcl::TPictureBox* dest = Form2->DestImg;
     int shown = -1;  // last row repainted
     struct Flags {
         TForm1* f;
-        TImage* dest;
+        vcl::TPictureBox* dest;
         int& shown;
         ~Flags() {
             f->running_ = false;
             f->Form2->RunInProgress = false;
             // Rows mixed after the last update show once the loop is back.
-            if (!dest->Picture.isNull() && shown + 1 < dest->Picture.height())
-                dest->update(0, shown + 1, dest->width(), dest->Picture.height() - shown - 1);
+            if (!dest->Picture().isNull() && shown + 1 < dest->Picture().height())
+                dest->update(0, shown + 1, dest->width(), dest->Picture().height() - shown - 1);
             if (f->closeAfterRun_) QTimer::singleShot(0, f, &QWidget::close);
         }
     } flags{this, dest, shown};
@@ -135,7 +135,8 @@ void TForm1::Button4Click() {
         return !stop_;
     };
     vcl::OutOfMemoryAsError([&] {
-        fesk::RunSheet(side, Source1->Picture, Source2->Picture, EffectImg->Picture, dest->Picture, hooks);
+        fesk::RunSheet(side, Source1->Picture(), Source2->Picture(), EffectImg->Bitmap(),
+                       dest->Bitmap(), hooks);
     });
 }
 

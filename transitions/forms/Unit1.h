@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include "platform/gui/Dialogs.h"
-#include "transitions/forms/ImageControl.h"
+#include "platform/gui/PictureBox.h"
 
 namespace fesk {
 
@@ -19,11 +19,11 @@ public:
 
     TForm2* Form2 = nullptr;  // the output window, made after this one
 
-    TImage* Source1;
+    vcl::TPictureBox* Source1;
     QPushButton* Button1;
-    TImage* Source2;
+    vcl::TPictureBox* Source2;
     QPushButton* Button2;
-    TImage* EffectImg;
+    vcl::TPictureBox* EffectImg;
     QPushButton* Button3;
     QProgressBar* ProgressBar;
     QLabel* RemainingTimeLbl;
@@ -48,7 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void LoadInto(TImage* image, const vcl::TFileDialogOptions& dialog);
+    void LoadInto(vcl::TPictureBox* image, const vcl::TFileDialogOptions& dialog);
     void ShowOutput();
 
     bool running_ = false;

@@ -22,7 +22,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
 
-    DestImg = new TImage;
+    DestImg = new vcl::TPictureBox;
     DestImg->setObjectName("DestImg");
     DestImg->AutoSize = true;
     DestImg->setCursor(Qt::PointingHandCursor);
@@ -30,7 +30,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
     DestImg->PictureChanged();
     ScrollBox1->setWidget(DestImg);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(DestImg, &TImage::DblClick, this, [this] { vcl::Guarded([this] { DestImgDblClick(); }); });
+    connect(DestImg, &vcl::TPictureBox::DblClick, this, [this] { vcl::Guarded([this] { DestImgDblClick(); }); });
 
     ImgSave.Title = "Zapisz wyjscie...";
     ImgSave.Filter = "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*";
@@ -44,7 +44,7 @@ void TForm2::DestImgDblClick() {
     std::string fileName;
     if (!vcl::Dialogs().SaveFile(this, ImgSave, fileName)) return;
     // Nothing written, nothing shown, for an empty sheet or an extension no writer has.
-    vcl::SavePicture(DestImg->Picture, fileName);
+    vcl::SavePicture(DestImg->Picture(), fileName);
 }
 
 } // namespace fesk

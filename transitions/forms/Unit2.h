@@ -3,7 +3,7 @@
 #include <QScrollArea>
 #include <QWidget>
 #include "platform/gui/Dialogs.h"
-#include "transitions/forms/ImageControl.h"
+#include "platform/gui/PictureBox.h"
 
 namespace fesk {
 
@@ -13,7 +13,7 @@ public:
     explicit TForm2(QWidget* owner = nullptr);
 
     QScrollArea* ScrollBox1;
-    TImage* DestImg;
+    vcl::TPictureBox* DestImg;
     vcl::TFileDialogOptions ImgSave;
     bool RunInProgress = false;  // set by the main window; no save meanwhile
 

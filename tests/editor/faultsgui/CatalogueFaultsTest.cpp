@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 #include "FaultFixture.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 #include "FaultFixture.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "tests/support/PictureBytes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include "StartFixture.h"
 #include "editor/core/process/HostProcess.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include "StartFixture.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
-#include "editor/forms/PictureBox.h"
+#include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/FormatSettings.h"

@@ -17,7 +17,7 @@ protected:
         Load(form1->Button1, Pattern(side + 3, side + 1), "g1.bmp");
         Load(form1->Button2, Pattern(side, side).mirrored(true, false), "g2.tga");
         Load(form1->Button3, IndexedMask(4 * side, 4 * side), "mask.bmp");
-        ASSERT_EQ(form1->EffectImg->Picture.format(), QImage::Format_Indexed8);
+        ASSERT_EQ(form1->EffectImg->Picture().format(), QImage::Format_Indexed8);
     }
     void SetSide(const char* text) { form1->SourceSize->setText(text); }
 };
@@ -37,13 +37,13 @@ TEST_F(FeskRun, ProgressAfterARun) {
         const QString left = form1->RemainingTimeLbl->text();
         EXPECT_TRUE(left.contains(',') && left.indexOf(',') == left.size() - 2) << left.toStdString();
         EXPECT_EQ(form2->DestImg->size(), QSize(c.n, c.n));
-        const QImage& out = form2->DestImg->Picture;
+        const QImage& out = form2->DestImg->Picture();
         ASSERT_EQ(out.size(), QSize(c.n, c.n));
         const int s = c.n / 4;
-        const uint8_t e = form1->EffectImg->Picture.constScanLine(c.n - 1)[c.n - 1];
+        const uint8_t e = form1->EffectImg->Picture().constScanLine(c.n - 1)[c.n - 1];
         EXPECT_EQ(out.constScanLine(c.n - 1)[3 * (c.n - 1)],
-                  Expected(Channel(form1->Source1->Picture, s - 1, s - 1, 0),
-                           Channel(form1->Source2->Picture, s - 1, s - 1, 0), e));
+                  Expected(Channel(form1->Source1->Picture(), s - 1, s - 1, 0),
+                           Channel(form1->Source2->Picture(), s - 1, s - 1, 0), e));
         EXPECT_FALSE(form1->Running());
     }
 }
@@ -137,7 +137,7 @@ TEST_F(FeskRun, SavedFilesExactBytes) {
     sheet.setPixel(1, 0, qRgb(0, 255, 0));
     sheet.setPixel(0, 1, qRgb(0, 0, 255));
     sheet.setPixel(1, 1, qRgb(10, 20, 30));
-    form2->DestImg->Picture = sheet;
+    form2->DestImg->Bitmap() = sheet;
     std::string bmp = "BM";
     auto add32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += char(v >> (8 * i)); };
     auto add16 = [](std::string& s, uint32_t v) { s += char(v), s += char(v >> 8); };
@@ -163,7 +163,7 @@ TEST_F(FeskRun, SavedFilesExactBytes) {
     form2->DestImgDblClick();
     dialogs.FileAnswers.push_back({false, Path("d.bmp")});
     form2->DestImgDblClick();
-    form2->DestImg->Picture = QImage();  // before any run
+    form2->DestImg->Bitmap() = QImage();  // before any run
     dialogs.FileAnswers.push_back({true, Path("e.bmp")});
     form2->DestImgDblClick();
     for (const char* name : {"c.xyz", "d.bmp", "e.bmp"})

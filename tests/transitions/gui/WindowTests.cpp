@@ -85,7 +85,7 @@ TEST_F(FeskForms, LoadingKeepsThePreviousPictureOnFailure) {
     QImage picture = red;
     picture.fill(Qt::red);
     Load(form1->Button1, picture, "g.png");
-    ASSERT_EQ(form1->Source1->Picture.pixel(0, 0), qRgb(255, 0, 0));
+    ASSERT_EQ(form1->Source1->Picture().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(dialogs.Calls.back().Options.Filter, form1->Image1Open.Filter);
 
     const struct { std::string name; std::string message; } failures[] = {
@@ -97,12 +97,12 @@ TEST_F(FeskForms, LoadingKeepsThePreviousPictureOnFailure) {
         QTest::mouseClick(form1->Button1, Qt::LeftButton);  // through the event loop's guard: the standard error box
         ASSERT_EQ(dialogs.Calls.back().Kind, "message");
         EXPECT_EQ(dialogs.Calls.back().Text, f.message);
-        EXPECT_EQ(form1->Source1->Picture.pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(form1->Source1->Picture().pixel(0, 0), qRgb(255, 0, 0));
     }
     QTest::mouseClick(form1->Button2, Qt::LeftButton);  // cancelled: nothing loads
-    EXPECT_TRUE(form1->Source2->Picture.isNull());
+    EXPECT_TRUE(form1->Source2->Picture().isNull());
     Load(form1->Button3, picture, "m.bmp");
-    EXPECT_FALSE(form1->EffectImg->Picture.isNull());
+    EXPECT_FALSE(form1->EffectImg->Picture().isNull());
 }
 
 TEST_F(FeskForms, TabAndShiftTabFollowTheDesign) {
