@@ -182,6 +182,6 @@ TEST(PelgraveLimits, InputBeyondTheAddressSpaceReportsOutOfMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PelgraveRun, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -59,10 +59,13 @@ TEST_P(IniBatch, SameBytesAsKeyByKey) {
     ini.BeginUpdate();
     for (const Write& w : c.writes) {
         ini.WriteString(w.section, w.key, w.value);
-        if (c.readsBack)  // its own reads see it
+        if (c.readsBack) {  // its own reads see it
             EXPECT_EQ(ini.ReadString(w.section, w.key, "<none>"), w.value);
+        }
     }
-    if (!c.before.empty()) EXPECT_EQ(test::ReadBytes(batch), c.before);  // nothing written yet
+    if (!c.before.empty()) {
+        EXPECT_EQ(test::ReadBytes(batch), c.before);  // nothing written yet
+    }
     ini.UpdateFile();
     const std::string expected = test::ReadBytes(slow);
     EXPECT_EQ(test::ReadBytes(batch), expected);
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniBatch, testing::Values(
                                  {"obj0", "[obj2]", "x"}, {"obj2", "pos", "7"},
                                  {"obj1", "k", "line\r\n[obj7]\r\nz=1"}, {"obj7", "z", "2"}},
               false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 class IniBatchFile : public testing::Test {
 protected:

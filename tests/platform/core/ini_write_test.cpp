@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, testing::Values(
     WriteCase{"NewSectionAtEnd", "obj2", "pos", "0;0", kBefore + "\r\n[obj2]\r\npos=0;0\r\n"},
     WriteCase{"PolishNamesMatch", "info", "RELIEF", "żółw.bmp",
               Replace(kBefore, "relief=a.bmp", "relief=\xBF\xF3\xB3w.bmp")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 class IniWriteFile : public testing::Test {
 protected:
@@ -125,7 +125,7 @@ TEST_F(IniWriteFile, LineBreakInValueIsWrittenAsGiven) {
 }
 
 TEST_F(IniWriteFile, FailedWriteNamesTheFile) {
-    for (const std::string bad : {dir.Path("no/such/folder/m.vnx"), dir.Path()}) {
+    for (const std::string& bad : {dir.Path("no/such/folder/m.vnx"), dir.Path()}) {
         vcl::TIniFile ini(bad);
         try {
             ini.WriteString("obj0", "pos", "0;0");

@@ -80,8 +80,9 @@ protected:
         return {};
     }
     void ExpectNamed(const std::string& message, const std::string& file) {
-        if (GetParam().namesTheFile)
+        if (GetParam().namesTheFile) {
             EXPECT_NE(message.find(file), std::string::npos) << message;
+        }
     }
     test::TempDir dir;
 };
@@ -89,8 +90,9 @@ protected:
 TEST_P(WriteFaults, MissingFolderAndFolderInThePlace) {
     for (const std::string& file : {dir.Path("no/such/folder/m." + std::string(GetParam().ext)),
                                     File("folder")}) {
-        if (file == File("folder"))
+        if (file == File("folder")) {
             ASSERT_TRUE(std::filesystem::create_directory(file));
+        }
         const std::string message = Failure(file);
         // A create error names the file whatever the writer.
         EXPECT_NE(message.find(file), std::string::npos) << message;
@@ -132,8 +134,9 @@ TEST_P(WriteFaults, FolderFillingUpPartWay) {
         EXPECT_GT(left.size(), 100u);
         EXPECT_TRUE(left.ends_with("\r\n"));
     }
-    if (std::string(GetParam().name) == "ini_batch")
+    if (std::string(GetParam().name) == "ini_batch") {
         EXPECT_FALSE(std::filesystem::exists(file));  // as it was: not there
+    }
 }
 
 // A batch saved over an existing file in a folder that fills up: the file keeps every
@@ -180,6 +183,6 @@ TEST(BatchFaults, FolderFillingUpLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriteFaults, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

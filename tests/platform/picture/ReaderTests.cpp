@@ -87,7 +87,9 @@ TEST_F(PictureFiles, TgaKinds) {
         ASSERT_EQ(image.format(), c.format);
         EXPECT_EQ(image.pixel(0, 0), c.topLeft);
         EXPECT_EQ(image.pixel(1, 0), c.topRight);
-        if (image.height() > 1) EXPECT_EQ(image.pixel(0, 1), c.bottomLeft);
+        if (image.height() > 1) {
+            EXPECT_EQ(image.pixel(0, 1), c.bottomLeft);
+        }
     }
     const QImage mappedImage = vcl::LoadPicture(Put("m.tga", mapped));
     EXPECT_EQ(mappedImage.pixelIndex(0, 0), 2);

@@ -33,7 +33,9 @@ TEST(PictureWriters, SaveChoosesFormatByExtensionIgnoringCase) {
     for (const auto& c : cases) {
         const std::string path = dir.filePath(c.name).toStdString();
         ASSERT_TRUE(vcl::SavePicture(image, path)) << c.name;
-        if (c.exact) EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+        if (c.exact) {
+            EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+        }
         const QImage back = vcl::LoadPicture(path);
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << c.name;
     }

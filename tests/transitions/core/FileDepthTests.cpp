@@ -185,8 +185,9 @@ TEST(FileDepth, EveryDepthAsMaskAndAsGroundGivesTheFormulasSheet) {
         EXPECT_EQ(maskChanges, mask.bits == 8 ? 0 : 1);
         EXPECT_EQ(maskPicture.format() == QImage::Format_Indexed8 ||
                       maskPicture.format() == QImage::Format_Grayscale8, true);
-        if (mask.bits != 8)
+        if (mask.bits != 8) {
             for (int i = 0; i < 256; i += 51) EXPECT_EQ(maskPicture.color(i), qRgb(i, i, i));
+        }
     }
 }
 
