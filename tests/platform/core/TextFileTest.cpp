@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitLines, testing::Values(
 
 class TextFileTest : public testing::Test {
 protected:
-    test::TempDir dir;
+    testfiles::TempDir dir;
 };
 
 TEST_F(TextFileTest, SaveWritesCodePageAndCrLf) {

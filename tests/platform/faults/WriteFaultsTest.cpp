@@ -11,14 +11,14 @@
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/TempDir.h"
 #include "tests/platform/picture/PictureTestSupport.h"
 #include "tests/support/FaultFs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-using picture_test::ReadBytes;
-using picture_test::WriteBytes;
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 // Noise, so that no encoder makes it small.
 QImage Picture(int side) {
@@ -84,7 +84,7 @@ protected:
             EXPECT_NE(message.find(file), std::string::npos) << message;
         }
     }
-    test::TempDir dir;
+    testfiles::TempDir dir;
 };
 
 TEST_P(WriteFaults, MissingFolderAndFolderInThePlace) {
@@ -143,7 +143,7 @@ TEST_P(WriteFaults, FolderFillingUpPartWay) {
 // byte it had, whether the save grows it from the start or only near its end, and the
 // writer reads it as it is afterwards.
 TEST(BatchFaults, FolderFillingUpLeavesTheFileAsItWas) {
-    test::TempDir dir;
+    testfiles::TempDir dir;
     const std::string small = dir.Path("small");
     ASSERT_TRUE(std::filesystem::create_directory(small));
     if (!faultfs::MountSmallFolder(small, 4096))
