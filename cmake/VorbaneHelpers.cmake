@@ -1,3 +1,14 @@
+# vorbane_warnings()
+# The warning set of the whole tree, for every target of the calling folder and those
+# below it; called once, before the first add_subdirectory. VORBANE_WERROR turns each
+# warning into an error so that none slips into the tree unseen.
+function(vorbane_warnings)
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
+  if(VORBANE_WERROR)
+    add_compile_options(-Werror)
+  endif()
+endfunction()
+
 # What every test program shares, made once per build tree: the Qt main, the scripted
 # dialogs of the window tests and, in the sanitizer build, the sanitizers' default options.
 function(_vorbane_test_support)

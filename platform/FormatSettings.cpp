@@ -55,7 +55,7 @@ std::string TimeFormatFromQt(const std::string& f) {
                 }
                 lit += f[j++];
             }
-            if (j == i + 1 && j < f.size()) lit = "'";  // '' is a quote character
+            if (j == i + 1 && j < f.size()) lit.assign(1, '\'');  // '' is a quote character
             out += '"' + lit + '"';
             i = j + 1;
         } else if (c == 't' || c == 'z') {

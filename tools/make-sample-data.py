@@ -1,137 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the editor's sample data folder (data/): the catalogue in code page 1250,
-the placeholder and category pictures, the default relief and the about logo.
+"""Writes the editor's sample data folder (data/): the placeholder and category
+pictures, the default relief and the about logo. The catalogue itself, data/items.xml
+(code page 1250), is kept as it stands and copied into any other target folder.
 Usage: tools/make-sample-data.py [target folder]   (default: data/ beside tools/)"""
 import math
 import os
+import shutil
 import struct
 import subprocess
 import sys
 import zlib
-
-ITEMS_XML = """<?xml version="1.0" encoding="windows-1250"?>
-<VorbaneItems>
-  <info>
-    <PhotoFormat extension=".png"/>
-  </info>
-  <Props_inc>
-    <Jednostka>
-      <ApplyFor cats="zolnierz,robotnik,dron,obcy,krolowa"/>
-      <Property name="health" value="100"/>
-      <Property name="team" value="1"/>
-      <Include name="Skrypt"/>
-    </Jednostka>
-    <Budynek>
-      <ApplyFor cats="koszary,wieza"/>
-      <Property name="health" value="1500"/>
-      <Include name="Nazwa"/>
-      <Optional name="onDestroy" value="" quoted="1"/>
-    </Budynek>
-    <Przedmiot>
-      <ApplyFor cats="skrzynia_amunicja,apteczka"/>
-      <Include name="Nazwa"/>
-      <Include name="Fizyka"/>
-      <Property name="amount" value="10"/>
-    </Przedmiot>
-    <Nazwa>
-      <Property name="name" value="" quoted="1"/>
-    </Nazwa>
-    <Skrypt>
-      <Optional name="script" value="" quoted="1"/>
-      <Optional name="ai" value="default"/>
-    </Skrypt>
-    <Fizyka>
-      <Property name="mass" value="5"/>
-      <Include name="Kolizja"/>
-    </Fizyka>
-    <Kolizja>
-      <Optional name="collide" value="1"/>
-      <Optional name="static" value="0"/>
-    </Kolizja>
-  </Props_inc>
-  <Categories>
-    <zolnierz title="Żołnierz" radius="0.6" kind="bot">
-      <Property name="weapon" value="karabin"/>
-      <Property name="team" value="2"/>
-      <Optional name="Name" value="" quoted="1"/>
-    </zolnierz>
-    <robotnik title="Robotnik" radius="0.6" kind="bot">
-      <Property name="tool" value="kilof"/>
-    </robotnik>
-    <dron title="Dron zwiadowczy" radius="0.9" kind="bot">
-      <Property name="altitude" value="12.5"/>
-    </dron>
-    <koszary title="Koszary" radius="12" kind="build">
-      <Property name="capacity" value="20"/>
-    </koszary>
-    <wieza title="Wieża strażnicza" radius="4.5" kind="build">
-      <Property name="range" value="60"/>
-      <Optional name="guards" value="2"/>
-    </wieza>
-    <obcy title="Pełzacz obcych" radius="1.2" kind="alien">
-      <Property name="team" value="9"/>
-    </obcy>
-    <krolowa title="Królowa obcych" radius="3" kind="alien">
-      <Property name="team" value="9"/>
-      <Property name="health" value="5000"/>
-    </krolowa>
-    <skrzynia_amunicja title="Skrzynia z amunicją" radius="0.8" kind="portable">
-      <Property name="ammo" value="rakiety"/>
-    </skrzynia_amunicja>
-    <apteczka title="Apteczka" radius="0.5" kind="portable">
-      <Property name="heal" value="50"/>
-    </apteczka>
-    <drzewo title="Drzewo iglaste" radius="2" kind="decor">
-      <Include name="Kolizja"/>
-    </drzewo>
-    <krzew title="Krzew różany" radius="0.7" kind="decor"/>
-    <kamien title="Głaz narzutowy" radius="1.5" kind="decor">
-      <Include name="Fizyka"/>
-      <Property name="mass" value="2000"/>
-    </kamien>
-    <start title="Punkt startowy gracza" radius="1" kind="marker">
-      <Property name="player" value="1"/>
-    </start>
-    <wyzwalacz title="Wyzwalacz zdarzeń" radius="5" kind="trigger">
-      <Property name="event" value="" quoted="1"/>
-      <Optional name="once" value="1"/>
-    </wyzwalacz>
-  </Categories>
-  <Categories_menu>
-    <Node title="Jednostki">
-      <Node title="Ludzie">
-        <Item name="zolnierz"/>
-        <Item name="robotnik"/>
-      </Node>
-      <Item name="dron"/>
-      <Node title="Obcy">
-        <Item name="obcy"/>
-        <Item name="krolowa"/>
-      </Node>
-    </Node>
-    <Node title="Budynki">
-      <Item name="koszary"/>
-      <Item name="wieza"/>
-    </Node>
-    <Node title="Przedmioty">
-      <Item name="skrzynia_amunicja"/>
-      <Item name="apteczka"/>
-    </Node>
-    <Node title="Dekoracje">
-      <Node title="Roślinność">
-        <Item name="drzewo"/>
-        <Item name="krzew"/>
-      </Node>
-      <Item name="kamien"/>
-    </Node>
-    <Node title="Specjalne">
-      <Item name="start"/>
-      <Item name="wyzwalacz"/>
-    </Node>
-  </Categories_menu>
-</VorbaneItems>
-"""
-
 
 def png_bytes(w, h, pixel):
     """pixel(x, y) -> (r, g, b); a plain 8-bit RGB PNG."""
@@ -229,8 +107,8 @@ def logo_ppm(w=200, h=100):
 
 
 def main():
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    data = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+    target = sys.argv[1] if len(sys.argv) > 1 else data
     os.makedirs(os.path.join(target, "special_img"), exist_ok=True)
     os.makedirs(os.path.join(target, "items_img"), exist_ok=True)
 
@@ -238,7 +116,8 @@ def main():
         with open(os.path.join(target, rel), "wb") as f:
             f.write(data)
 
-    write("items.xml", ITEMS_XML.replace("\n", "\r\n").encode("cp1250"))
+    if os.path.realpath(target) != os.path.realpath(data):
+        shutil.copyfile(os.path.join(data, "items.xml"), os.path.join(target, "items.xml"))
     write("special_img/nothing.png", placeholder("nothing"))
     write("special_img/noimg.png", placeholder("noimg"))
     icons = {

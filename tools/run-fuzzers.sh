@@ -49,6 +49,8 @@ run_one() {
   local corpus="$WORK/$name"
   mkdir -p "$corpus"
   if [ -d "$ROOT/tests/fuzz/corpus/$name" ]; then cp -R "$ROOT/tests/fuzz/corpus/$name/." "$corpus/"; fi
+  # The sample catalogue seeds its reader from its one copy, in data/.
+  if [ "$name" = catalogue ]; then cp "$ROOT/data/items.xml" "$corpus/sample.xml"; fi
   local dict=()
   [ -f "$ROOT/tests/fuzz/$name.dict" ] && dict=(-dict="$ROOT/tests/fuzz/$name.dict")
   rm -rf "$ARTEFACTS/$name"; mkdir -p "$ARTEFACTS/$name"

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/support/TestFiles.h"
 
 extern char** environ;
 namespace fs = std::filesystem;
@@ -127,22 +128,20 @@ const Case cases[] = {
 class PelgraveRun : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("pelgrave-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::remove_all(root);
+        root = tmp.Path();
         fs::create_directories(root / "work" / "sub");
         fs::create_directories(root / "logs");
         work = fs::canonical(root / "work");
     }
-    void TearDown() override { fs::remove_all(root); }
+    testfiles::TempDir tmp;
     fs::path root, work;
 };
 
 TEST_P(PelgraveRun, ConsoleExitCodeAndOutputFile) {
     const Case& c = GetParam();
     for (const char* name : {"level.xml", "in.xml"})
-        std::ofstream(work / name, std::ios::binary) << c.input;
-    if (c.outExistsBefore) std::ofstream(work / "out.txt", std::ios::binary) << "old\r\n";
+        testfiles::WriteBytes((work / name).string(), c.input);
+    if (c.outExistsBefore) testfiles::WriteBytes((work / "out.txt").string(), "old\r\n");
 
     RunResult r = RunPelgrave(work, c.args, root / "logs");
 
@@ -165,23 +164,20 @@ TEST(PelgraveLimits, InputBeyondTheAddressSpaceReportsOutOfMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
 #else
-    const fs::path root = fs::temp_directory_path() / ("pelgrave-oom-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const testfiles::TempDir tmp;
+    const fs::path root = tmp.Path();
     fs::create_directories(root / "logs");
-    {
-        std::ofstream(root / "big.xml", std::ios::binary) << "<Level>";
-    }
+    testfiles::WriteBytes((root / "big.xml").string(), "<Level>");
     fs::resize_file(root / "big.xml", uint64_t(2) << 30);  // sparse: no disk is used
     const RunResult r = RunPelgrave(root, {"big.xml", "out.txt"}, root / "logs", rlim_t(1) << 30);
     EXPECT_EQ(r.out, Loading("big.xml"));
     EXPECT_EQ(r.err, Report("EOutOfMemory", "Out of memory"));
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(fs::exists(root / "out.txt"));
-    fs::remove_all(root);
 #endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PelgraveRun, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

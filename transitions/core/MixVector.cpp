@@ -89,15 +89,18 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void MixAvx512(
     const __m512i i0 = _mm512_load_si512(kAvx512.index[0]);
     const __m512i i1 = _mm512_load_si512(kAvx512.index[1]);
     const __m512i i2 = _mm512_load_si512(kAvx512.index[2]);
+    // The zero-masked shuffle with every lane kept: GCC 12 warns about the undefined
+    // source vector inside the unmasked one.
+    const __mmask64 all = ~__mmask64(0);
     size_t p = 0;
     for (; p + 64 <= pixels; p += 64, a += 192, b += 192, o += 192) {
         const __m512i mv = _mm512_loadu_si512(m + p);
         _mm512_storeu_si512(o, Blend512(_mm512_loadu_si512(a), _mm512_loadu_si512(b),
-                                        _mm512_permutexvar_epi8(i0, mv)));
+                                        _mm512_maskz_permutexvar_epi8(all, i0, mv)));
         _mm512_storeu_si512(o + 64, Blend512(_mm512_loadu_si512(a + 64), _mm512_loadu_si512(b + 64),
-                                             _mm512_permutexvar_epi8(i1, mv)));
+                                             _mm512_maskz_permutexvar_epi8(all, i1, mv)));
         _mm512_storeu_si512(o + 128, Blend512(_mm512_loadu_si512(a + 128), _mm512_loadu_si512(b + 128),
-                                              _mm512_permutexvar_epi8(i2, mv)));
+                                              _mm512_maskz_permutexvar_epi8(all, i2, mv)));
     }
     MixAvx2(a, b, m + p, o, pixels - p);
 }

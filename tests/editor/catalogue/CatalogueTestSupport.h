@@ -12,6 +12,7 @@
 #include "editor/core/formats/CatalogueLoader.h"
 #include "editor/core/model/EditorState.h"
 #include "platform/CodePage.h"
+#include "tests/support/TestFiles.h"
 
 struct FakeNode {
     FakeNode* Parent = nullptr;
@@ -85,7 +86,7 @@ public:
     }
     // UTF-8 in, code page 1250 on disk.
     void Bytes(const std::string& rel, const std::string& bytes) const {
-        std::ofstream(Path(rel), std::ios::binary) << bytes;
+        testfiles::WriteBytes(Path(rel), bytes);
     }
     void Write(const std::string& utf8Xml) const { Bytes("items.xml", cp1250::FromUtf8(utf8Xml)); }
     void Remove(const std::string& rel) const { QFile::remove(QString::fromStdString(Path(rel))); }

@@ -91,6 +91,6 @@ TEST_P(PositionText, ParseFloatReadsOneNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, PositionText, ::testing::Values(',', '.'),
-                         [](const auto& info) { return info.param == ',' ? "Comma" : "Point"; });
+                         [](const auto& p) { return p.param == ',' ? "Comma" : "Point"; });
 
 } // namespace

@@ -150,6 +150,6 @@ TEST_P(CatalogueFaults, EditorStartsAndEveryCommandRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueFaults, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

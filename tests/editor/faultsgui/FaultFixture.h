@@ -26,6 +26,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 class EditorFaults : public ::testing::Test {
 public:
@@ -57,13 +58,9 @@ public:
         return tmp.path().toStdString() + "/" + name;
     }
     static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                      std::streamsize(bytes.size()));
+        testfiles::WriteBytes(path, bytes);
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const std::string& path) { return testfiles::ReadBytes(path); }
     std::string LogText() const { return LoadingFrm->LogRich->toPlainText().toStdString(); }
 
     // Objects at (i, -i), each of category cat (may be null) with one property.

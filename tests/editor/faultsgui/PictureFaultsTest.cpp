@@ -85,6 +85,6 @@ TEST_P(PictureFaults, AboutLogo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureFaults, ::testing::ValuesIn(kBad),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

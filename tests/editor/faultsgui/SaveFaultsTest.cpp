@@ -111,6 +111,6 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFaults, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "editor/core/model/EditorState.h"
 #include "platform/Picture.h"
 #include "tests/support/PictureBytes.h"
+#include "tests/support/TestFiles.h"
 
 namespace scenetest {
 
@@ -19,19 +20,8 @@ inline std::string Fixture(const std::string& name) {
     return std::string(VORBANE_SOURCE_DIR) + "/tests/editor/fixtures/scene/" + name;
 }
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-inline std::string ReadBytes(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<size_t>(b.size()));
-}
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 inline QImage SolidImage(int w, int h, QRgb colour) {
     QImage img(w, h, QImage::Format_RGB32);

@@ -12,10 +12,9 @@ protected:
     void SetUp() override {
         MainFrmTest::SetUp();
         ViewX1 = -100; ViewY1 = -100; ViewX2 = 100; ViewY2 = 100;
-        auto* branch = new QTreeWidgetItem(frm->ItemSelector, QStringList("Pojazdy"));
+        branch = new QTreeWidgetItem(frm->ItemSelector, QStringList("Pojazdy"));
         leaf = new QTreeWidgetItem(branch, QStringList("Czołg"));
         leaf->setData(0, Qt::UserRole, QVariant::fromValue<void*>(tank));
-        this->branch = branch;
         frm->UpdateMap();
     }
     static QPoint Px(float x, float y) { return QPoint(int(100 + x), int(100 - y)); }

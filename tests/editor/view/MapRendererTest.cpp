@@ -78,8 +78,9 @@ TEST_F(RenderTest, NullAndMissingCategoriesAreNotDrawnEvenWhenSelected) {
     Place(Cat("Null", 1, 10), 50, 20, 1.0f);  // case counts: this one is drawn
     const QImage img = Render();
     for (int x = 0; x < img.width(); ++x)
-        if (x < 35 || x > 65)
+        if (x < 35 || x > 65) {
             for (int y = 35; y < 65; ++y) ASSERT_EQ(img.pixel(x, y), kOrange) << x << "," << y;
+        }
     EXPECT_EQ(img.pixel(60, 80), qRgb(0, 0, 255));
 }
 
@@ -146,7 +147,10 @@ TEST_F(RenderTest, EdgesCutTheWholeFigure) {
     const float spots[][2] = {{0, 100}, {100, 0}, {100, 100}, {0, 0}, {2, 50}, {99, 3}, {50, 50}};
     int i = 0;
     for (float r : radii)
-        for (const auto& s : spots) Place(Cat("k", uint8_t(i % 6), r), s[0], s[1], 0.37f * float(i++));
+        for (const auto& s : spots) {
+            Place(Cat("k", uint8_t(i % 6), r), s[0], s[1], 0.37f * float(i));
+            ++i;
+        }
     Selected = (*Objects)[12].get();
     const QImage small = Render();
     ViewX1 = -100; ViewX2 = 200; ViewY1 = -200; ViewY2 = 100;

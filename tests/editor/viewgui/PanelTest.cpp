@@ -56,7 +56,9 @@ TEST_F(PanelTest, RefreshShowsTheSelectedObject) {
         EXPECT_EQ(g->RowCount(), c.rows) << c.what;
         EXPECT_EQ(g->FixedRows(), c.fixed) << c.what;
         EXPECT_EQ(g->Cells(0, 0), "Nazwa") << c.what;
-        if (c.props) EXPECT_EQ(g->Cells(0, 1), "p0") << c.what;
+        if (c.props) {
+            EXPECT_EQ(g->Cells(0, 1), "p0") << c.what;
+        }
         // Row 0 is editable exactly when it is no longer fixed.
         EXPECT_EQ(bool(g->item(0, 0)->flags() & Qt::ItemIsEditable), c.fixed == 0) << c.what;
         EXPECT_EQ(Text(frm->PosEdt), "12.50;-3.00") << c.what;

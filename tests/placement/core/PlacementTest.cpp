@@ -202,8 +202,8 @@ namespace {
 struct BoundedSink : RecordingSink {
     uint64_t limit = UINT64_MAX;
     std::vector<std::pair<uint64_t, uint64_t>> expected;  // lines, bytes
-    void Expect(uint64_t lines, uint64_t bytes) override {
-        expected.emplace_back(lines, bytes);
+    void Expect(uint64_t lineCount, uint64_t bytes) override {
+        expected.emplace_back(lineCount, bytes);
         if (bytes > limit) throw vcl::EOutOfMemory();
     }
 };

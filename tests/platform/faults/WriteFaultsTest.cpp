@@ -11,14 +11,14 @@
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/TempDir.h"
 #include "tests/platform/picture/PictureTestSupport.h"
 #include "tests/support/FaultFs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-using picture_test::ReadBytes;
-using picture_test::WriteBytes;
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 // Noise, so that no encoder makes it small.
 QImage Picture(int side) {
@@ -80,17 +80,19 @@ protected:
         return {};
     }
     void ExpectNamed(const std::string& message, const std::string& file) {
-        if (GetParam().namesTheFile)
+        if (GetParam().namesTheFile) {
             EXPECT_NE(message.find(file), std::string::npos) << message;
+        }
     }
-    test::TempDir dir;
+    testfiles::TempDir dir;
 };
 
 TEST_P(WriteFaults, MissingFolderAndFolderInThePlace) {
     for (const std::string& file : {dir.Path("no/such/folder/m." + std::string(GetParam().ext)),
                                     File("folder")}) {
-        if (file == File("folder"))
+        if (file == File("folder")) {
             ASSERT_TRUE(std::filesystem::create_directory(file));
+        }
         const std::string message = Failure(file);
         // A create error names the file whatever the writer.
         EXPECT_NE(message.find(file), std::string::npos) << message;
@@ -132,15 +134,16 @@ TEST_P(WriteFaults, FolderFillingUpPartWay) {
         EXPECT_GT(left.size(), 100u);
         EXPECT_TRUE(left.ends_with("\r\n"));
     }
-    if (std::string(GetParam().name) == "ini_batch")
+    if (std::string(GetParam().name) == "ini_batch") {
         EXPECT_FALSE(std::filesystem::exists(file));  // as it was: not there
+    }
 }
 
 // A batch saved over an existing file in a folder that fills up: the file keeps every
 // byte it had, whether the save grows it from the start or only near its end, and the
 // writer reads it as it is afterwards.
 TEST(BatchFaults, FolderFillingUpLeavesTheFileAsItWas) {
-    test::TempDir dir;
+    testfiles::TempDir dir;
     const std::string small = dir.Path("small");
     ASSERT_TRUE(std::filesystem::create_directory(small));
     if (!faultfs::MountSmallFolder(small, 4096))
@@ -180,6 +183,6 @@ TEST(BatchFaults, FolderFillingUpLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriteFaults, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -1,13 +1,12 @@
 #pragma once
 // Small helpers for building picture files byte by byte.
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include "tests/platform/core/IniTestUtil.h"
+#include "tests/support/TestFiles.h"
 
-namespace picture_test {
+namespace picturetest {
 
 inline void Add16(std::string& s, unsigned v) { s += char(v & 0xFF), s += char((v >> 8) & 0xFF); }
 inline void Add32(std::string& s, uint32_t v) { Add16(s, v & 0xFFFF), Add16(s, v >> 16); }
@@ -15,8 +14,8 @@ inline void AddBytes(std::string& s, std::initializer_list<int> bytes) {
     for (int b : bytes) s += char(b);
 }
 
-using test::ReadBytes;
-using test::WriteBytes;
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 // 2x2: red, green / blue, (10,20,30).
 inline QImage Sample2x2() {
@@ -40,4 +39,4 @@ inline std::string TgaHeader(int type, int mapType, int mapLength, int mapBits, 
     return s;
 }
 
-} // namespace picture_test
+} // namespace picturetest

@@ -57,7 +57,7 @@ const DeclCase declCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlDeclaration, ::testing::ValuesIn(declCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(XmlDeclarationElsewhere, InsideAnElementIsABodyFault) {
     vcl::TXmlDocument doc;

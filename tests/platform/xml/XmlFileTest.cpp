@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -14,16 +15,14 @@ namespace {
 class XmlFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("xmlfile-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir = tmp.Path();
     }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir / "locked.xml", fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
     }
     std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
+        testfiles::WriteBytes((dir / name).string(), bytes);
         return (dir / name).string();
     }
     static std::string OpenErrorOf(const std::string& name) {
@@ -35,6 +34,7 @@ protected:
         }
         return "<no error>";
     }
+    testfiles::TempDir tmp;
     fs::path dir;
 };
 

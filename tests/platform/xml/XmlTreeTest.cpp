@@ -56,7 +56,7 @@ const TreeCase treeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlTree, ::testing::ValuesIn(treeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(XmlValues, AttributesExactlyAsWritten) {
     vcl::TXmlDocument doc;

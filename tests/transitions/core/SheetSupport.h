@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
-namespace sheet_test {
+namespace sheettest {
 
 // Every pixel a different colour, so a wrong offset shows.
 inline QImage Pattern(int w, int h, QImage::Format format = QImage::Format_RGB32) {
@@ -32,4 +32,4 @@ inline uint8_t Channel(const QImage& image, int x, int y, int c) {
     return uint8_t(c == 0 ? qBlue(p) : c == 1 ? qGreen(p) : qRed(p));
 }
 
-} // namespace sheet_test
+} // namespace sheettest

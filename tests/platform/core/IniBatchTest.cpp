@@ -4,8 +4,7 @@
 #include <sys/stat.h>
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/IniTestUtil.h"
-#include "tests/platform/core/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -41,15 +40,15 @@ struct BatchCase {
 
 class IniBatch : public testing::TestWithParam<BatchCase> {
 protected:
-    test::TempDir dir;
+    testfiles::TempDir dir;
 };
 
 TEST_P(IniBatch, SameBytesAsKeyByKey) {
     const auto& c = GetParam();
     const std::string slow = dir.Path("slow.vnx"), batch = dir.Path("batch.vnx");
     if (!c.before.empty()) {
-        test::WriteBytes(slow, c.before);
-        test::WriteBytes(batch, c.before);
+        testfiles::WriteBytes(slow, c.before);
+        testfiles::WriteBytes(batch, c.before);
     }
     {
         vcl::TIniFile ini(slow);
@@ -59,13 +58,16 @@ TEST_P(IniBatch, SameBytesAsKeyByKey) {
     ini.BeginUpdate();
     for (const Write& w : c.writes) {
         ini.WriteString(w.section, w.key, w.value);
-        if (c.readsBack)  // its own reads see it
+        if (c.readsBack) {  // its own reads see it
             EXPECT_EQ(ini.ReadString(w.section, w.key, "<none>"), w.value);
+        }
     }
-    if (!c.before.empty()) EXPECT_EQ(test::ReadBytes(batch), c.before);  // nothing written yet
+    if (!c.before.empty()) {
+        EXPECT_EQ(testfiles::ReadBytes(batch), c.before);  // nothing written yet
+    }
     ini.UpdateFile();
-    const std::string expected = test::ReadBytes(slow);
-    EXPECT_EQ(test::ReadBytes(batch), expected);
+    const std::string expected = testfiles::ReadBytes(slow);
+    EXPECT_EQ(testfiles::ReadBytes(batch), expected);
     // Afterwards the object and a fresh one agree with the file.
     vcl::TIniFile fresh(batch);
     EXPECT_EQ(fresh.ReadSections(), ini.ReadSections());
@@ -73,8 +75,8 @@ TEST_P(IniBatch, SameBytesAsKeyByKey) {
         for (const std::string& k : fresh.ReadSection(s))
             EXPECT_EQ(ini.ReadString(s, k, "<none>"), fresh.ReadString(s, k, "<none>")) << s << k;
     ini.WriteString("obj0", "after", "1");  // and writes go straight to the file again
-    EXPECT_EQ(test::ReadBytes(batch).find("after=1"), test::ReadBytes(batch).rfind("after=1"));
-    EXPECT_NE(test::ReadBytes(batch).find("after=1"), std::string::npos);
+    EXPECT_EQ(testfiles::ReadBytes(batch).find("after=1"), testfiles::ReadBytes(batch).rfind("after=1"));
+    EXPECT_NE(testfiles::ReadBytes(batch).find("after=1"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniBatch, testing::Values(
@@ -104,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniBatch, testing::Values(
                                  {"obj0", "[obj2]", "x"}, {"obj2", "pos", "7"},
                                  {"obj1", "k", "line\r\n[obj7]\r\nz=1"}, {"obj7", "z", "2"}},
               false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 class IniBatchFile : public testing::Test {
 protected:
-    test::TempDir dir;
+    testfiles::TempDir dir;
     std::string name = dir.Path("m.vnx");
 };
 
@@ -119,7 +121,7 @@ TEST_F(IniBatchFile, NoChangeWritesNothing) {
     none.UpdateFile();
     EXPECT_FALSE(vcl::FileExists(name));
 
-    test::WriteBytes(name, kMap);
+    testfiles::WriteBytes(name, kMap);
     struct stat before {};
     ASSERT_EQ(::stat(name.c_str(), &before), 0);
     vcl::TIniFile ini(name);
@@ -134,13 +136,13 @@ TEST_F(IniBatchFile, NoChangeWritesNothing) {
 }
 
 TEST_F(IniBatchFile, DroppedWithoutUpdate) {
-    test::WriteBytes(name, kMap);
+    testfiles::WriteBytes(name, kMap);
     {
         vcl::TIniFile ini(name);
         ini.BeginUpdate();
         ini.WriteString("obj0", "pos", "0;0");
     }
-    EXPECT_EQ(test::ReadBytes(name), kMap);
+    EXPECT_EQ(testfiles::ReadBytes(name), kMap);
 }
 
 // Many keys added inside the file: each lands at the end of its own section.
@@ -148,7 +150,7 @@ TEST_F(IniBatchFile, ManyKeysInsideTheFile) {
     std::string before;
     for (int i = 0; i < 300; ++i)
         before += "[s" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
-    test::WriteBytes(name, before);
+    testfiles::WriteBytes(name, before);
     vcl::TIniFile ini(name);
     ini.BeginUpdate();
     for (int i = 0; i < 300; ++i) ini.WriteString("s" + std::to_string(i), "a", std::to_string(i));
@@ -158,7 +160,7 @@ TEST_F(IniBatchFile, ManyKeysInsideTheFile) {
     for (int i = 0; i < 300; ++i)
         want += "[s" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\na=" +
                 std::to_string(i) + "\r\nB=x\r\n";
-    EXPECT_EQ(test::ReadBytes(name), want);
+    EXPECT_EQ(testfiles::ReadBytes(name), want);
 }
 
 } // namespace

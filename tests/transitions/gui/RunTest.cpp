@@ -7,7 +7,7 @@
 #include "platform/FormatSettings.h"
 #include "../core/SheetSupport.h"
 
-using namespace sheet_test;
+using namespace sheettest;
 
 namespace {
 

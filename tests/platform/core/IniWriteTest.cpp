@@ -6,8 +6,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/IniTestUtil.h"
-#include "tests/platform/core/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -35,16 +34,16 @@ struct WriteCase {
 
 class IniWrite : public testing::TestWithParam<WriteCase> {
 protected:
-    test::TempDir dir;
+    testfiles::TempDir dir;
 };
 
 TEST_P(IniWrite, ChangesOnlyWhatItMust) {
     const auto& c = GetParam();
     const std::string name = dir.Path("m.vnx");
-    test::WriteBytes(name, kBefore);
+    testfiles::WriteBytes(name, kBefore);
     vcl::TIniFile ini(name);
     ini.WriteString(c.section, c.key, c.value);
-    EXPECT_EQ(test::ReadBytes(name), c.after);
+    EXPECT_EQ(testfiles::ReadBytes(name), c.after);
     EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.value);
     // A fresh reader sees what the writer's own model sees.
     vcl::TIniFile fresh(name);
@@ -71,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, testing::Values(
     WriteCase{"NewSectionAtEnd", "obj2", "pos", "0;0", kBefore + "\r\n[obj2]\r\npos=0;0\r\n"},
     WriteCase{"PolishNamesMatch", "info", "RELIEF", "żółw.bmp",
               Replace(kBefore, "relief=a.bmp", "relief=\xBF\xF3\xB3w.bmp")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 class IniWriteFile : public testing::Test {
 protected:
-    test::TempDir dir;
+    testfiles::TempDir dir;
     std::string name = dir.Path("m.vnx");
 };
 
@@ -88,24 +87,24 @@ TEST_F(IniWriteFile, FreshFileGetsCrLfLines) {
     ini.WriteString("obj1", "pos", "0.00;0.00");
     ini.WriteFloat("obj1", "dir", double(0.1f));
     ini.WriteString("obj0", "hp", "100");
-    EXPECT_EQ(test::ReadBytes(name),
+    EXPECT_EQ(testfiles::ReadBytes(name),
               "[obj0]\r\npos=12.50;-3.00\r\ndir=1,5\r\ntype=drzewo\r\nhp=100\r\n"
               "[obj1]\r\npos=0.00;0.00\r\ndir=0,100000001490116\r\n");
     EXPECT_DOUBLE_EQ(ini.ReadFloat("obj0", "dir", 0), 1.5);
 }
 
 TEST_F(IniWriteFile, SameValueLeavesTheFileAlone) {
-    test::WriteBytes(name, kBefore);
+    testfiles::WriteBytes(name, kBefore);
     vcl::TIniFile ini(name);
     ini.WriteString("obj0", "Pos", "1;2");  // differs only in the blank after '='
     ini.WriteString("obj0", "Pos", "1;2");
     ini.WriteString("obj1", "pos", "3;4");
-    EXPECT_EQ(test::ReadBytes(name), Replace(kBefore, "Pos = 1;2", "Pos =1;2"));
+    EXPECT_EQ(testfiles::ReadBytes(name), Replace(kBefore, "Pos = 1;2", "Pos =1;2"));
 }
 
 // Each header is a section of its own; a name finds the first, for reads and writes.
 TEST_F(IniWriteFile, RepeatedSectionNameFindsTheFirst) {
-    test::WriteBytes(name, "[a]\r\nx=1\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
+    testfiles::WriteBytes(name, "[a]\r\nx=1\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
     vcl::TIniFile ini(name);
     EXPECT_EQ(ini.ReadSections(), (Names{"a", "b", "A", "c"}));
     EXPECT_EQ(ini.ReadSection("a"), (Names{"x"}));
@@ -113,19 +112,19 @@ TEST_F(IniWriteFile, RepeatedSectionNameFindsTheFirst) {
     ini.WriteString("a", "x", "9");
     ini.WriteString("a", "z", "4");
     EXPECT_EQ(ini.ReadString("A", "z", "<none>"), "4");
-    EXPECT_EQ(test::ReadBytes(name), "[a]\r\nx=9\r\nz=4\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
+    EXPECT_EQ(testfiles::ReadBytes(name), "[a]\r\nx=9\r\nz=4\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
 }
 
 TEST_F(IniWriteFile, LineBreakInValueIsWrittenAsGiven) {
     vcl::TIniFile ini(name);
     ini.WriteString("s", "k", "a\r\n[t]\r\nu=1");
     ini.WriteString("t", "u", "2");
-    EXPECT_EQ(test::ReadBytes(name), "[s]\r\nk=a\r\n[t]\r\nu=2\r\n");
+    EXPECT_EQ(testfiles::ReadBytes(name), "[s]\r\nk=a\r\n[t]\r\nu=2\r\n");
     EXPECT_EQ(vcl::TIniFile(name).ReadSections(), (Names{"s", "t"}));
 }
 
 TEST_F(IniWriteFile, FailedWriteNamesTheFile) {
-    for (const std::string bad : {dir.Path("no/such/folder/m.vnx"), dir.Path()}) {
+    for (const std::string& bad : {dir.Path("no/such/folder/m.vnx"), dir.Path()}) {
         vcl::TIniFile ini(bad);
         try {
             ini.WriteString("obj0", "pos", "0;0");
@@ -169,7 +168,7 @@ TEST_F(IniWriteFile, FailurePartWayKeepsEarlierKeys) {
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_GT(written, 10);
     ASSERT_LT(written, 1000);
-    EXPECT_TRUE(test::ReadBytes(name).ends_with("\r\n"));  // no half-written line
+    EXPECT_TRUE(testfiles::ReadBytes(name).ends_with("\r\n"));  // no half-written line
     vcl::TIniFile check(name);
     for (int i = 0; i < written; ++i)
         EXPECT_EQ(check.ReadString("obj" + std::to_string(i / 6), "k" + std::to_string(i), ""),
@@ -182,12 +181,12 @@ TEST_F(IniWriteFile, TwoObjectsOnOneFile) {
     EXPECT_EQ(b.ReadString("s", "k", ""), "1");
     b.WriteString("s", "other", "22");
     a.WriteString("s", "k", "333");
-    EXPECT_EQ(test::ReadBytes(name), "[s]\r\nk=333\r\nother=22\r\n");
+    EXPECT_EQ(testfiles::ReadBytes(name), "[s]\r\nk=333\r\nother=22\r\n");
     // Same length, same moment: still noticed.
     b.WriteString("s", "k", "444");
     a.WriteString("s", "other", "55");
     EXPECT_EQ(a.ReadString("s", "k", ""), "444");
-    EXPECT_EQ(test::ReadBytes(name), "[s]\r\nk=444\r\nother=55\r\n");
+    EXPECT_EQ(testfiles::ReadBytes(name), "[s]\r\nk=444\r\nother=55\r\n");
 }
 
 } // namespace

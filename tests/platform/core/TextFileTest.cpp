@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitLines, testing::Values(
     SplitCase{"BlankLines", "\r\n\r\n", {"", ""}},
     SplitCase{"Mixed", "a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
     SplitCase{"NulKept", std::string("x\0y\n", 4), {std::string("x\0y", 3)}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 class TextFileTest : public testing::Test {
 protected:
-    test::TempDir dir;
+    testfiles::TempDir dir;
 };
 
 TEST_F(TextFileTest, SaveWritesCodePageAndCrLf) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <vector>
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
@@ -9,8 +8,9 @@
 #include "transitions/core/Conversions.h"
 #include "transitions/core/Sheet.h"
 #include "transitions/core/Tiling.h"
+#include "tests/support/TestFiles.h"
 
-using namespace sheet_test;
+using namespace sheettest;
 
 namespace {
 
@@ -137,8 +137,8 @@ TEST(Run, UnsharedColourMaskIsConvertedInItsOwnBuffer) {
 
 // A large 24-bit mask as the picture layer loads it: converted in place, run twice.
 TEST(Run, LoadedLargeMaskServesTwoRuns) {
-    QTemporaryDir dir;
-    const std::string name = dir.filePath("mask.bmp").toStdString();
+    testfiles::TempDir dir;
+    const std::string name = dir.Path("mask.bmp");
     const int side = 256, n = 4 * side;
     ASSERT_TRUE(vcl::SavePicture(Pattern(n, n, QImage::Format_BGR888), name));
     QImage mask = vcl::LoadPicture(name);
@@ -156,8 +156,8 @@ TEST(Run, LoadedLargeMaskServesTwoRuns) {
 }
 
 TEST(Run, JpgGroundIsTiledFromItsDecodedPixels) {
-    QTemporaryDir dir;
-    const std::string name = dir.filePath("ground.JPG").toStdString();
+    testfiles::TempDir dir;
+    const std::string name = dir.Path("ground.JPG");
     ASSERT_TRUE(vcl::SavePicture(Pattern(30, 30), name));
     const QImage jpg = vcl::LoadPicture(name);
     QImage mask = IndexedMask(40, 40);

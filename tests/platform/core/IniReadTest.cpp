@@ -2,8 +2,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
-#include "tests/platform/core/IniTestUtil.h"
-#include "tests/platform/core/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ const std::string kFixture =
 
 class IniRead : public testing::Test {
 protected:
-    void SetUp() override { test::WriteBytes(name, kFixture); }
-    test::TempDir dir;
+    void SetUp() override { testfiles::WriteBytes(name, kFixture); }
+    testfiles::TempDir dir;
     std::string name = dir.Path("map.vnx");
     vcl::TIniFile ini{name};
 };
@@ -60,9 +59,9 @@ TEST_F(IniRead, SectionsAndKeysInFileOrder) {
 // Every header and every key line is listed, repeats included; a look-up finds the first
 // section of a name and the first key of a name within it.
 TEST(IniRepeats, NamesListedInFileOrderLookUpsFindTheFirst) {
-    test::TempDir dir;
+    testfiles::TempDir dir;
     const std::string name = dir.Path("r.vnx");
-    test::WriteBytes(name, "[obj0]\r\ntype=a\r\nType=b\r\nx=1\r\nX=2\r\n"
+    testfiles::WriteBytes(name, "[obj0]\r\ntype=a\r\nType=b\r\nx=1\r\nX=2\r\n"
                            "[obj1]\r\ntype=c\r\n[OBJ0]\r\ntype=d\r\ny=3\r\n");
     vcl::TIniFile ini(name);
     EXPECT_EQ(ini.ReadSections(), (Names{"obj0", "obj1", "OBJ0"}));
@@ -114,13 +113,13 @@ TEST_F(IniRead, MissingFileReadsEmptyAndStaysMissing) {
 
 TEST_F(IniRead, SeesChangesOfOtherWriters) {
     EXPECT_EQ(ini.ReadString("obj1", "pos", ""), "1;2");
-    test::WriteBytes(name, "[obj1]\r\npos=3;4;5\r\n");
+    testfiles::WriteBytes(name, "[obj1]\r\npos=3;4;5\r\n");
     EXPECT_EQ(ini.ReadString("obj1", "pos", ""), "3;4;5");
     EXPECT_EQ(ini.ReadSections(), (Names{"obj1"}));
 }
 
 TEST(IniJunk, BinaryAndHugeLinesNeitherCrashNorHang) {
-    test::TempDir dir;
+    testfiles::TempDir dir;
     const std::string name = dir.Path("junk.ini");
     std::string junk;
     uint32_t x = 12345;
@@ -131,12 +130,12 @@ TEST(IniJunk, BinaryAndHugeLinesNeitherCrashNorHang) {
         junk += r < 40 ? specials[r % 11] : char(r);
     }
     junk += std::string(10 * 1024 * 1024, 'z');  // one long last line
-    test::WriteBytes(name, junk);
+    testfiles::WriteBytes(name, junk);
     vcl::TIniFile ini(name);
     for (const auto& s : ini.ReadSections())
         for (const auto& k : ini.ReadSection(s)) ini.ReadString(s, k, "");
     ini.WriteString("fresh section", "k", "v");
-    const std::string after = test::ReadBytes(name);
+    const std::string after = testfiles::ReadBytes(name);
     EXPECT_EQ(after.substr(0, junk.size()), junk);
     EXPECT_EQ(after.substr(junk.size()), "\r\n[fresh section]\r\nk=v\r\n");
     EXPECT_EQ(vcl::TIniFile(name).ReadString("FRESH SECTION", "K", ""), "v");

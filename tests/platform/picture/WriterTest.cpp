@@ -1,10 +1,11 @@
+#include <QFile>
 #include <gtest/gtest.h>
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "PictureTestSupport.h"
 #include "tests/support/PictureBytes.h"
 
-using namespace picture_test;
+using namespace picturetest;
 
 TEST(PictureWriters, BmpOf2x2HasExactBytes) {
     std::string want = "BM";
@@ -24,7 +25,7 @@ TEST(PictureWriters, TgaOf2x2HasExactBytes) {
 }
 
 TEST(PictureWriters, SaveChoosesFormatByExtensionIgnoringCase) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const QImage image = Sample2x2();
     const struct { const char* name; bool exact; std::string bytes; } cases[] = {
         {"a.bmp", true, picturebytes::EncodeBmp24(image)}, {"b.DIB", true, picturebytes::EncodeBmp24(image)},
@@ -32,33 +33,35 @@ TEST(PictureWriters, SaveChoosesFormatByExtensionIgnoringCase) {
         {"e.ppm", false, {}}, {"f.Tif", false, {}},
     };
     for (const auto& c : cases) {
-        const std::string path = dir.filePath(c.name).toStdString();
+        const std::string path = dir.Path(c.name);
         ASSERT_TRUE(vcl::SavePicture(image, path)) << c.name;
-        if (c.exact) EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+        if (c.exact) {
+            EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+        }
         const QImage back = vcl::LoadPicture(path);
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << c.name;
     }
-    const std::string jpg = dir.filePath("g.jpg").toStdString();
+    const std::string jpg = dir.Path("g.jpg");
     ASSERT_TRUE(vcl::SavePicture(image.scaled(16, 16), jpg));
     EXPECT_EQ(vcl::LoadPicture(jpg).size(), QSize(16, 16));
 }
 
 TEST(PictureWriters, NothingWrittenForUnknownExtensionOrEmptyPicture) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     for (const char* name : {"out.xyz", "out", "out.gif.txt"}) {
-        const std::string path = dir.filePath(name).toStdString();
+        const std::string path = dir.Path(name);
         EXPECT_FALSE(vcl::SavePicture(Sample2x2(), path)) << name;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << name;
     }
-    const std::string bmp = dir.filePath("empty.bmp").toStdString();
+    const std::string bmp = dir.Path("empty.bmp");
     EXPECT_FALSE(vcl::SavePicture(QImage(), bmp));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(bmp)));
     EXPECT_EQ(picturebytes::EncodeBmp24(QImage()), "");
 }
 
 TEST(PictureWriters, UncreatableFileRaisesCreateError) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("missing/x.bmp").toStdString();
+    testfiles::TempDir dir;
+    const std::string path = dir.Path("missing/x.bmp");
     try {
         vcl::SavePicture(Sample2x2(), path);
         FAIL() << "no error";

@@ -2,13 +2,12 @@
 // the window loads them: the sheet must equal the formula on the colours the files hold,
 // each mask pixel weighing its grey level, or its stored byte when the file holds 8 bits.
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <functional>
 #include <string>
 #include <vector>
 #include "platform/Picture.h"
 #include "SheetSupport.h"
-#include "tests/platform/core/IniTestUtil.h"
+#include "tests/support/TestFiles.h"
 #include "transitions/core/Sheet.h"
 
 namespace {
@@ -149,12 +148,12 @@ uint8_t ColourByte(QRgb c, int channel) { return uint8_t(channel == 0 ? qBlue(c)
 } // namespace
 
 TEST(FileDepth, EveryDepthAsMaskAndAsGroundGivesTheFormulasSheet) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const std::vector<DepthKind> kinds = DepthKinds();
     std::vector<QImage> loaded;
     for (const DepthKind& k : kinds) {
-        const std::string path = dir.filePath(k.name).toStdString();
-        test::WriteBytes(path, k.png ? GreyPng(k) : Bmp(k));
+        const std::string path = dir.Path(k.name);
+        testfiles::WriteBytes(path, k.png ? GreyPng(k) : Bmp(k));
         loaded.push_back(vcl::LoadPicture(path));
         ASSERT_EQ(loaded.back().size(), QSize(kDepthN, kDepthN)) << k.name;
     }
@@ -176,7 +175,7 @@ TEST(FileDepth, EveryDepthAsMaskAndAsGroundGivesTheFormulasSheet) {
                 const QRgb a = first.At(x % kDepthSide, y % kDepthSide).colour, b = second.At(x % kDepthSide, y % kDepthSide).colour;
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(output.constScanLine(y)[3 * x + c],
-                              sheet_test::Expected(ColourByte(a, c), ColourByte(b, c), uint8_t(e)))
+                              sheettest::Expected(ColourByte(a, c), ColourByte(b, c), uint8_t(e)))
                         << x << "," << y << " c" << c;
                 // The converted mask (what the preview shows from now on) holds the weights.
                 ASSERT_EQ(maskPicture.constScanLine(y)[x], e) << x << "," << y;
@@ -185,16 +184,17 @@ TEST(FileDepth, EveryDepthAsMaskAndAsGroundGivesTheFormulasSheet) {
         EXPECT_EQ(maskChanges, mask.bits == 8 ? 0 : 1);
         EXPECT_EQ(maskPicture.format() == QImage::Format_Indexed8 ||
                       maskPicture.format() == QImage::Format_Grayscale8, true);
-        if (mask.bits != 8)
+        if (mask.bits != 8) {
             for (int i = 0; i < 256; i += 51) EXPECT_EQ(maskPicture.color(i), qRgb(i, i, i));
+        }
     }
 }
 
 TEST(FileDepth, LoadedPicturesTellTheirFilesDepth) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     for (const DepthKind& k : DepthKinds()) {
-        const std::string path = dir.filePath(k.name).toStdString();
-        test::WriteBytes(path, k.png ? GreyPng(k) : Bmp(k));
+        const std::string path = dir.Path(k.name);
+        testfiles::WriteBytes(path, k.png ? GreyPng(k) : Bmp(k));
         EXPECT_EQ(vcl::StoredBitsPerPixel(vcl::LoadPicture(path)), k.bits)
             << k.name;
     }

@@ -51,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CodePageUnmappable, testing::Values(
     Unmapped{"Surrogate", "\xED\xA0\x80", "???"},
     Unmapped{"Truncated", "\xE2\x82", "??"},
     Unmapped{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "PictureTestSupport.h"
 #include "tests/support/PictureBytes.h"
 
-using namespace picture_test;
+using namespace picturetest;
 
 namespace {
 
@@ -22,9 +22,9 @@ std::string Bmp8() {
 
 class PictureFiles : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     std::string Put(const std::string& name, const std::string& bytes) {
-        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        const std::string path = dir.Path(name);
         WriteBytes(path, bytes);
         return path;
     }
@@ -88,7 +88,9 @@ TEST_F(PictureFiles, TgaKinds) {
         ASSERT_EQ(image.format(), c.format);
         EXPECT_EQ(image.pixel(0, 0), c.topLeft);
         EXPECT_EQ(image.pixel(1, 0), c.topRight);
-        if (image.height() > 1) EXPECT_EQ(image.pixel(0, 1), c.bottomLeft);
+        if (image.height() > 1) {
+            EXPECT_EQ(image.pixel(0, 1), c.bottomLeft);
+        }
     }
     const QImage mappedImage = vcl::LoadPicture(Put("m.tga", mapped));
     EXPECT_EQ(mappedImage.pixelIndex(0, 0), 2);
@@ -105,7 +107,7 @@ TEST_F(PictureFiles, UnknownExtensionNamesIt) {
     };
     for (const auto& c : cases) {
         try {
-            vcl::LoadPicture(dir.filePath(c.name).toStdString());
+            vcl::LoadPicture(dir.Path(c.name));
             ADD_FAILURE() << c.name;
         } catch (const vcl::EInvalidGraphic& e) {
             EXPECT_EQ(e.Message(), c.message);
@@ -114,7 +116,7 @@ TEST_F(PictureFiles, UnknownExtensionNamesIt) {
 }
 
 TEST_F(PictureFiles, MissingFileNamesIt) {
-    const std::string path = dir.filePath("none.bmp").toStdString();
+    const std::string path = dir.Path("none.bmp");
     for (auto load : {&vcl::LoadPicture, &vcl::LoadBitmap}) {
         try {
             load(path);
@@ -127,7 +129,7 @@ TEST_F(PictureFiles, MissingFileNamesIt) {
 
 TEST_F(PictureFiles, LoadBitmapReadsBmpWhateverTheName) {
     EXPECT_EQ(vcl::LoadBitmap(Put("x.png", Bmp8())).format(), QImage::Format_Indexed8);
-    const std::string png = dir.filePath("real.png").toStdString();
+    const std::string png = dir.Path("real.png");
     ASSERT_TRUE(vcl::SavePicture(Sample2x2(), png));
     try {
         vcl::LoadBitmap(png);
@@ -141,7 +143,7 @@ TEST_F(PictureFiles, LoadBitmapReadsBmpWhateverTheName) {
 // half. (Qt's PNG reader accepts a file cut inside its end marker, pixels complete.)
 TEST_F(PictureFiles, TruncatedAndJunkFilesRaiseInvalidGraphic) {
     const QImage image = Sample2x2().scaled(7, 5);
-    const std::string png = dir.filePath("src.png").toStdString();
+    const std::string png = dir.Path("src.png");
     ASSERT_TRUE(vcl::SavePicture(image, png));
     std::string rle = TgaHeader(10, 0, 0, 0, 7, 5, 24, 0);
     for (int i = 0; i < 5; ++i) AddBytes(rle, {0x86, i, i, i});

@@ -10,7 +10,7 @@
 #include "tests/support/AddressLimit.h"
 #include "tests/support/PictureBytes.h"
 
-using namespace picture_test;
+using namespace picturetest;
 
 namespace {
 
@@ -52,7 +52,7 @@ QImage Patterned(int w, int h, QImage::Format format) {
 } // namespace
 
 TEST(LargeBmp, RowsLandInTheirPlaces) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const struct { int w, h; bool topDown; int gap; } cases[] = {
         {1201, 700, false, 0},  // past 2 MiB, padded rows, more rows than one read carries
         {1200, 1030, true, 6},  // top-down, pixels after a gap
@@ -61,7 +61,7 @@ TEST(LargeBmp, RowsLandInTheirPlaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << (c.topDown ? " top-down" : ""));
-        const std::string path = dir.filePath("big.bmp").toStdString();
+        const std::string path = dir.Path("big.bmp");
         WriteBytes(path, Bmp24(c.w, c.h, c.topDown, c.gap));
         ExpectPixels(vcl::LoadPicture(path), c.w, c.h);
         ExpectPixels(vcl::LoadBitmap(path), c.w, c.h);
@@ -69,7 +69,7 @@ TEST(LargeBmp, RowsLandInTheirPlaces) {
 }
 
 TEST(LargeBmp, SavedBytesEqualTheEncoderWhateverTheFormat) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const struct { int w, h; QImage::Format format; } cases[] = {
         {1201, 700, QImage::Format_BGR888},  // padded rows, several writes
         {1024, 600, QImage::Format_BGR888},
@@ -79,7 +79,7 @@ TEST(LargeBmp, SavedBytesEqualTheEncoderWhateverTheFormat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " format " << c.format);
         const QImage image = Patterned(c.w, c.h, c.format);
-        const std::string path = dir.filePath("out.bmp").toStdString();
+        const std::string path = dir.Path("out.bmp");
         WriteBytes(path, std::string(100, 'x'));  // replaced, not overwritten in part
         ASSERT_TRUE(vcl::SavePicture(image, path));
         const std::string bytes = ReadBytes(path);
@@ -89,8 +89,8 @@ TEST(LargeBmp, SavedBytesEqualTheEncoderWhateverTheFormat) {
 }
 
 TEST(LargeBmp, LoadingTheSameFileAgainMapsNothingNew) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("big.bmp").toStdString();
+    testfiles::TempDir dir;
+    const std::string path = dir.Path("big.bmp");
     WriteBytes(path, Bmp24(1201, 700, false, 0));
     vcl::picture::ReleaseSparePictureMemory();
     const size_t before = vcl::picture::PictureMemoryMapped();
@@ -110,7 +110,7 @@ namespace {
 // An 8-bit (or 24-bit) BMP of side by side pixels, its colour table grey, its pixels
 // zero but for the bottom row's first byte (255) and the top row's last byte (7); sparse,
 // so it takes almost no disk.
-std::string SparseBmp(QTemporaryDir& dir, int side, int bits) {
+std::string SparseBmp(const testfiles::TempDir& dir, int side, int bits) {
     const uint64_t rowBytes = (uint64_t(side) * bits + 31) / 32 * 4;
     const uint32_t colours = bits == 8 ? 256 : 0, offset = 54 + 4 * colours;
     std::string s = "BM";
@@ -119,7 +119,7 @@ std::string SparseBmp(QTemporaryDir& dir, int side, int bits) {
     Add32(s, 0), Add32(s, 0), Add32(s, 2835), Add32(s, 2835), Add32(s, colours), Add32(s, 0);
     for (uint32_t i = 0; i < colours; ++i) s += char(i), s += char(i), s += char(i), s += '\0';
     s += '\xFF';
-    const std::string path = dir.filePath(QString("big%1_%2.bmp").arg(side).arg(bits)).toStdString();
+    const std::string path = dir.Path(QString("big%1_%2.bmp").arg(side).arg(bits).toStdString());
     WriteBytes(path, s);
     QFile file(QString::fromStdString(path));
     EXPECT_TRUE(file.open(QIODevice::ReadWrite));
@@ -138,7 +138,7 @@ uint32_t Crc32(const QByteArray& bytes) {
 }
 
 // A grey 8-bit PNG of side by side black pixels.
-std::string BlackPng(QTemporaryDir& dir, int side) {
+std::string BlackPng(const testfiles::TempDir& dir, int side) {
     auto be32 = [](std::string& s, uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
     };
@@ -157,7 +157,7 @@ std::string BlackPng(QTemporaryDir& dir, int side) {
     chunk(png, "IHDR", QByteArray::fromStdString(ihdr));
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
-    const std::string path = dir.filePath(QString("black%1.png").arg(side)).toStdString();
+    const std::string path = dir.Path(QString("black%1.png").arg(side).toStdString());
     WriteBytes(path, png);
     return path;
 }
@@ -167,7 +167,7 @@ std::string BlackPng(QTemporaryDir& dir, int side) {
 // Larger than Qt's own reader cap allows (it charges 4 bytes a pixel against 1024 MB):
 // the masks for S = 4097 and S = 5461, and a PNG as large.
 TEST(LargePictures, PicturesBeyondQtsCapLoad) {
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     for (int side : {16388, 21844}) {
         SCOPED_TRACE(side);
         const QImage mask = vcl::LoadPicture(SparseBmp(dir, side, 8));
@@ -187,7 +187,7 @@ TEST(LargePictures, PicturesBeyondQtsCapLoad) {
 // out-of-memory error, not a broken file's.
 TEST(LargePictures, PictureBeyondTheAddressSpaceIsOutOfMemory) {
     if (!addresslimit::kAvailable) GTEST_SKIP() << "sanitizer build";
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const std::string files[] = {SparseBmp(dir, 16388, 8), SparseBmp(dir, 16388, 24), BlackPng(dir, 16388)};
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
