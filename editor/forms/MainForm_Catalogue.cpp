@@ -62,12 +62,6 @@ void TMainFrm::FormCreate(QObject*) {
     LoadCatalogue(host);
 }
 
-void TMainFrm::BuildCategoryTree(QTreeWidgetItem* Parent, QTreeWidget* Nodes,
-                                 const vcl::TXmlElement* Element) {
-    TFormHost host(*this, Nodes);
-    ::BuildCategoryTree(host, Parent, Element);
-}
-
 // Taking children out walks each taken subtree, so the nodes are taken deepest first:
 // every node taken then has no children left, and the whole tree costs linear time.
 void TMainFrm::FreeCategoryTree() {
@@ -88,7 +82,7 @@ void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {
     if (!Node)
         return;  // the selection was cleared
     auto* cat = static_cast<TCCat*>(Node->data(0, Qt::UserRole).value<void*>());
-    const std::shared_ptr<QImage> picture = cat ? cat->Picture : NothingPicture;
+    const std::shared_ptr<QImage> picture = cat ? cat->Picture : CurrentEditor().Catalogue.NothingPicture;
     if (picture)
         ItemPreview->SetPicture(*picture);
     else

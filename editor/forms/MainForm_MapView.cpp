@@ -17,7 +17,7 @@ void TMainFrm::UpdateMap() {
         ShowPleaseWait("Odświeżanie mapy", QColor(255, 0, 0));
         InfoBar->SetPanelText(1, ScaleStatusText());
         // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
-        ZoomTrack->setValue(TrackPositionFor(Scale));
+        ZoomTrack->setValue(TrackPositionFor(CurrentEditor().View.Scale));
 
         const QSize size = MapBoxSize();
         DrawBox->resize(size);
@@ -28,13 +28,13 @@ void TMainFrm::UpdateMap() {
                 throw vcl::EOutOfResources("Out of system resources");
         }
         if (!size.isEmpty()) {
-            DrawBackground(bitmap, Relief.get());
+            DrawBackground(bitmap, CurrentEditor().Document.Relief.get());
             static const TObjectList none;
-            DrawObjects(bitmap, Objects ? *Objects : none, Selected);
+            DrawObjects(bitmap, CurrentEditor().Document.Objects ? *CurrentEditor().Document.Objects : none, CurrentEditor().Document.Selected);
         }
         DrawBox->update();
 
-        if (!Objects || Objects->empty()) Selected = nullptr;
+        if (!CurrentEditor().Document.Objects || CurrentEditor().Document.Objects->empty()) CurrentEditor().Document.Selected = nullptr;
         HidePleaseWait();
     } catch (const std::exception& e) {
         ReportError(e, "n/a", "Updating map");
@@ -48,10 +48,10 @@ void TMainFrm::Odswie1Click(QObject*) { UpdateMap(); }
 void TMainFrm::Zaadujrelief1Click(QObject*) {
     std::string fileName;
     if (vcl::Dialogs().OpenFile(this, ReliefOpen, fileName)) {
-        ReliefPath = fileName;
+        CurrentEditor().Document.ReliefPath = fileName;
         QImage picture = vcl::LoadBitmap(fileName);
-        if (!Relief) Relief = std::make_unique<QImage>();
-        *Relief = std::move(picture);
+        if (!CurrentEditor().Document.Relief) CurrentEditor().Document.Relief = std::make_unique<QImage>();
+        *CurrentEditor().Document.Relief = std::move(picture);
     }
     SetCurrentDirToHost();
 }

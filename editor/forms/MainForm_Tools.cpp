@@ -22,20 +22,20 @@ void TMainFrm::DrawBoxMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardMo
                                 int X, int Y) {
     // The left press needs nothing more: the widget keeps the pointer until release.
     if (Button == Qt::MiddleButton) {
-        Panning = true;
-        PanLast = QPoint(X, Y);
+        CurrentEditor().View.Panning = true;
+        CurrentEditor().View.PanLast = QPoint(X, Y);
     }
 }
 
 void TMainFrm::DrawBoxMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
-    CursorWorld = ScreenToWorld(QPoint(X, Y));
-    if (Panning && PanTo(QPoint(X, Y))) UpdateMap();
+    CurrentEditor().View.CursorWorld = ScreenToWorld(QPoint(X, Y));
+    if (CurrentEditor().View.Panning && PanTo(QPoint(X, Y))) UpdateMap();
 }
 
 void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
                               int X, int Y) {
     if (Button == Qt::MiddleButton) {
-        Panning = false;
+        CurrentEditor().View.Panning = false;
         return;
     }
     if (Button != Qt::LeftButton) return;
@@ -61,7 +61,7 @@ void TMainFrm::DelAllBtnClick(QObject*) {
                                   "Potwierdź operację", vcl::TMsgButtons::OkCancel,
                                   vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
         return;
-    if (Objects) DeleteAllObjects(*Objects);
-    Selected = nullptr;
+    if (CurrentEditor().Document.Objects) DeleteAllObjects(*CurrentEditor().Document.Objects);
+    CurrentEditor().Document.Selected = nullptr;
     UpdateMap();
 }

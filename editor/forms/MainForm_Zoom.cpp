@@ -22,7 +22,7 @@ void TMainFrm::Ustaw1Click(QObject*) {
                                   "Wprowadź powiększenie (px/m):", text)) {
         // A scale at or below 0 is refused like a text that is no number.
         if (ParseScaleAnswer(text, scale))
-            Scale = scale;
+            CurrentEditor().View.Scale = scale;
         else
             vcl::Dialogs().MessageBox(nullptr, "Błędna wartość powiększenia.", "Błąd!",
                                       vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
@@ -36,7 +36,7 @@ void TMainFrm::FullViewBtnClick(QObject*) {
 }
 
 void TMainFrm::ZoomTrackChange(QObject*) {
-    Scale = ScaleFromTrack(ZoomTrack->value());
+    CurrentEditor().View.Scale = ScaleFromTrack(ZoomTrack->value());
     UpdateMap();
 }
 

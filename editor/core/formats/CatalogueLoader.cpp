@@ -29,7 +29,7 @@ void ReadCategories(const vcl::TXmlElement* categories,
                     const std::string& dataDir, const std::string& suffix) {
     for (const auto& c : categories->Children()) {
         const vcl::TXmlElement* e = c.get();
-        TCCat* cat = CatsList->Add(std::make_unique<TCCat>());
+        TCCat* cat = CurrentEditor().Catalogue.CatsList->Add(std::make_unique<TCCat>());
         cat->Name = e->Name();
         cat->Title = e->Attribute("title");
         cat->Radius = ParseFloat(e->Attribute("radius"));
@@ -39,7 +39,7 @@ void ReadCategories(const vcl::TXmlElement* categories,
             cat->Picture = std::make_shared<QImage>();
             *cat->Picture = vcl::LoadPicture(file);
         } else {
-            cat->Picture = NoImagePicture;
+            cat->Picture = CurrentEditor().Catalogue.NoImagePicture;
         }
         cat->Kind = KindOf(e->Attribute("kind"));
     }
@@ -56,7 +56,7 @@ void ApplySets(TCatalogueHost& host, const vcl::TXmlElement* sets) {
         names.clear();
         SplitChar(names, ',', applyFor->Attribute("cats"));
         for (const std::string& name : names) {
-            TCCat* cat = CatsList->FindCat(name);
+            TCCat* cat = CurrentEditor().Catalogue.CatsList->FindCat(name);
             if (!cat)
                 throw vcl::Exception("Brak kategorii \"" + name + "\" wymienionej w ApplyFor "
                                      "zestawu właściwości " + set->Name());
@@ -69,13 +69,13 @@ void ApplySets(TCatalogueHost& host, const vcl::TXmlElement* sets) {
 
 void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
     // Created before anything can fail, so no command meets a missing document or relief.
-    if (!Objects)
-        Objects = std::make_unique<TObjectList>();
-    if (!Relief)
-        Relief = std::make_unique<QImage>();
+    if (!CurrentEditor().Document.Objects)
+        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
+    if (!CurrentEditor().Document.Relief)
+        CurrentEditor().Document.Relief = std::make_unique<QImage>();
 
     host.LogMsg("Przygotowywanie programu do działania...", true);
-    QuotedProps = std::make_unique<TQuotedProps>();
+    CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
     host.SetGridHeader("Nazwa", "Wartość");
 
     host.LogMsg("Czytanie głównego pliku XML danych obiektów...", true);
@@ -88,10 +88,10 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
         Required(info, "PhotoFormat", "elemencie info")->Attribute("extension");
 
     host.LogMsg("Ładowanie specjalnych obrazków...", true);
-    NothingPicture = std::make_shared<QImage>();
-    *NothingPicture = vcl::LoadPicture(dataDir + "special_img/nothing" + suffix);
-    NoImagePicture = std::make_shared<QImage>();
-    *NoImagePicture = vcl::LoadPicture(dataDir + "special_img/noimg" + suffix);
+    CurrentEditor().Catalogue.NothingPicture = std::make_shared<QImage>();
+    *CurrentEditor().Catalogue.NothingPicture = vcl::LoadPicture(dataDir + "special_img/nothing" + suffix);
+    CurrentEditor().Catalogue.NoImagePicture = std::make_shared<QImage>();
+    *CurrentEditor().Catalogue.NoImagePicture = vcl::LoadPicture(dataDir + "special_img/noimg" + suffix);
 
     host.LogMsg("Ładowanie danych kategorii...", true);
     const vcl::TXmlElement* categories = Required(root, "Categories", "pliku items.xml");
@@ -102,8 +102,8 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
     ApplySets(host, sets);
 
     host.LogMsg("Ładowanie załączonych i podstawowych właściwości...", true);
-    for (int i = 0; i < CatsList->Count(); ++i) {
-        TCCat* cat = CatsList->Items(i);
+    for (int i = 0; i < CurrentEditor().Catalogue.CatsList->Count(); ++i) {
+        TCCat* cat = CurrentEditor().Catalogue.CatsList->Items(i);
         host.LogMsg("Ładowanie właściwości kategorii: " + cat->Name, false);
         LoadProps(host, categories->ChildNamed(cat->Name), cat->PropList, cat->OptList, sets);
     }
@@ -112,12 +112,9 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
     BuildCategoryTree(host, nullptr, Required(root, "Categories_menu", "pliku items.xml"));
 
     host.LogMsg("Kończenie ładowania...", true);
-    ViewX1 = -400;
-    ViewY1 = -400;
-    ViewX2 = 400;
-    ViewY2 = 400;
-    *Relief = QImage();
-    *Relief = vcl::LoadBitmap(dataDir + "defmap.bmp");
+    CurrentEditor().View.SetDefaultRect();
+    *CurrentEditor().Document.Relief = QImage();
+    *CurrentEditor().Document.Relief = vcl::LoadBitmap(dataDir + "defmap.bmp");
 
     host.LogMsg("Ukończono ładowanie danych.", true);
     host.HideLoading();

@@ -22,8 +22,8 @@ void SplitChar(std::vector<std::string>& list, char separator, const std::string
 namespace {
 
 void RecordQuoted(const std::string& name) {
-    if (QuotedProps && QuotedProps->IndexOf(name) < 0)
-        QuotedProps->Add(name);
+    if (CurrentEditor().Catalogue.QuotedProps && CurrentEditor().Catalogue.QuotedProps->IndexOf(name) < 0)
+        CurrentEditor().Catalogue.QuotedProps->Add(name);
 }
 
 const vcl::TXmlElement* FindSet(const vcl::TXmlElement* setRoot, const std::string& name) {

@@ -1,4 +1,5 @@
 #include "editor/core/view/MapRenderer.h"
+#include "editor/core/model/EditorState.h"
 #include <QPainter>
 #include <cmath>
 #include "editor/core/view/MapRaster.h"
@@ -21,19 +22,19 @@ int ReliefPixel(double v) {
 }
 
 TReliefRect ReliefSourceRect() {
-    return {ReliefPixel(ViewX1), ReliefPixel(ViewY1), ReliefPixel(ViewX2), ReliefPixel(ViewY2)};
+    return {ReliefPixel(CurrentEditor().View.ViewX1), ReliefPixel(CurrentEditor().View.ViewY1), ReliefPixel(CurrentEditor().View.ViewX2), ReliefPixel(CurrentEditor().View.ViewY2)};
 }
 
 QSize MapBoxSize() {
-    if (!(Scale > 0))
-        throw vcl::EInvalidOperation("Invalid scale: " + std::to_string(Scale) + " px/m");
+    if (!(CurrentEditor().View.Scale > 0))
+        throw vcl::EInvalidOperation("Invalid scale: " + std::to_string(CurrentEditor().View.Scale) + " px/m");
     // Checked in floating point first: a huge Scale must not wrap into a small box.
-    const double w = std::fabs((static_cast<double>(ViewX2) - ViewX1) * Scale);
-    const double h = std::fabs((static_cast<double>(ViewY2) - ViewY1) * Scale);
+    const double w = std::fabs((static_cast<double>(CurrentEditor().View.ViewX2) - CurrentEditor().View.ViewX1) * CurrentEditor().View.Scale);
+    const double h = std::fabs((static_cast<double>(CurrentEditor().View.ViewY2) - CurrentEditor().View.ViewY1) * CurrentEditor().View.Scale);
     if (!(w <= kMaxBoxSide + 1.0 && h <= kMaxBoxSide + 1.0))
         throw vcl::EOutOfResources("Out of system resources");
-    const int bw = std::abs(MetresToPx(static_cast<double>(ViewX2) - ViewX1));
-    const int bh = std::abs(MetresToPx(static_cast<double>(ViewY2) - ViewY1));
+    const int bw = std::abs(MetresToPx(static_cast<double>(CurrentEditor().View.ViewX2) - CurrentEditor().View.ViewX1));
+    const int bh = std::abs(MetresToPx(static_cast<double>(CurrentEditor().View.ViewY2) - CurrentEditor().View.ViewY1));
     if (bw > kMaxBoxSide || bh > kMaxBoxSide || int64_t(bw) * bh > kMaxBoxPixels)
         throw vcl::EOutOfResources("Out of system resources");
     return QSize(bw, bh);

@@ -1,4 +1,5 @@
 #include "editor/core/view/MapTools.h"
+#include "editor/core/model/EditorState.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -56,54 +57,54 @@ void RunToolSteps(const TToolButtons& tools, const QPoint& pt, const TCCat* chos
     if (tools.Add) {
         step = "add";
         if (chosen) {
-            TCCat* cat = CatsList->FindCat(chosen->Name);
-            Selected = AddObject(*Objects, cat, ScreenToWorld(pt));
+            TCCat* cat = CurrentEditor().Catalogue.CatsList->FindCat(chosen->Name);
+            CurrentEditor().Document.Selected = AddObject(*CurrentEditor().Document.Objects, cat, ScreenToWorld(pt));
             refresh();
         }
     }
     if (tools.Select || tools.Delete) {
         step = "selection";
-        if (TCObject* hit = FindNearest(*Objects, ScreenToWorld(pt))) {
-            Selected = hit;
+        if (TCObject* hit = FindNearest(*CurrentEditor().Document.Objects, ScreenToWorld(pt))) {
+            CurrentEditor().Document.Selected = hit;
             refresh();
         } else {
             // Objects with a category exist but all lie too far: nothing is selected.
-            if (std::any_of(Objects->begin(), Objects->end(),
+            if (std::any_of(CurrentEditor().Document.Objects->begin(), CurrentEditor().Document.Objects->end(),
                             [](const auto& o) { return o->Cat != nullptr; }))
-                Selected = nullptr;
+                CurrentEditor().Document.Selected = nullptr;
         }
     }
     if (tools.Delete) {
         step = "removal";
-        if (Selected) {
-            DeleteObject(*Objects, Selected);
-            Selected = nullptr;
+        if (CurrentEditor().Document.Selected) {
+            DeleteObject(*CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
+            CurrentEditor().Document.Selected = nullptr;
         }
     }
     if (tools.Move) {
         step = "position change";
-        if (Selected) {
-            Selected->Pos = ScreenToWorld(pt);
+        if (CurrentEditor().Document.Selected) {
+            CurrentEditor().Document.Selected->Pos = ScreenToWorld(pt);
             refresh();
         }
     }
     if (tools.Turn) {
         step = "orientation change";
-        if (Selected) {
-            Selected->Dir = HeadingTo(Selected->Pos, ScreenToWorld(pt));
+        if (CurrentEditor().Document.Selected) {
+            CurrentEditor().Document.Selected->Dir = HeadingTo(CurrentEditor().Document.Selected->Pos, ScreenToWorld(pt));
             refresh();
         }
     }
 }
 
 bool PanTo(const QPoint& pt) {
-    if (pt == PanLast) return false;
-    const int dxp = pt.x() - PanLast.x(), dyp = pt.y() - PanLast.y();
+    if (pt == CurrentEditor().View.PanLast) return false;
+    const int dxp = pt.x() - CurrentEditor().View.PanLast.x(), dyp = pt.y() - CurrentEditor().View.PanLast.y();
     const double mx = PxToMetres(dxp), my = PxToMetres(dyp);
-    ViewX1 = static_cast<float>(ViewX1 - mx);
-    ViewX2 = static_cast<float>(ViewX2 - mx);
-    ViewY1 = static_cast<float>(ViewY1 - my);
-    ViewY2 = static_cast<float>(ViewY2 - my);
-    PanLast = pt;
+    CurrentEditor().View.ViewX1 = static_cast<float>(CurrentEditor().View.ViewX1 - mx);
+    CurrentEditor().View.ViewX2 = static_cast<float>(CurrentEditor().View.ViewX2 - mx);
+    CurrentEditor().View.ViewY1 = static_cast<float>(CurrentEditor().View.ViewY1 - my);
+    CurrentEditor().View.ViewY2 = static_cast<float>(CurrentEditor().View.ViewY2 - my);
+    CurrentEditor().View.PanLast = pt;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "editor/core/view/PanelLogic.h"
+#include "editor/core/model/EditorState.h"
 #include "platform/Convert.h"
 #include "platform/FormatSettings.h"
 
@@ -10,7 +11,7 @@ std::string OptItemText(const TObjProp& prop) { return prop.Name + " = " + prop.
 
 void ConfirmObject(TCObject& obj, const std::string& catText, const std::string& posText,
                    const std::string& dirText, const TGridRows& rows) {
-    obj.Cat = CatsList ? CatsList->FindCat(catText) : nullptr;
+    obj.Cat = CurrentEditor().Catalogue.CatsList ? CurrentEditor().Catalogue.CatsList->FindCat(catText) : nullptr;
     obj.Pos = ParsePos(posText);
     obj.Dir = static_cast<float>(vcl::StrToFloat(dirText));
     if (!obj.Props) obj.Props = std::make_unique<TPropsList>();

@@ -13,20 +13,20 @@ int64_t RoundHalfEven(double value) {
 
 int32_t MetresToPx(double metres) {
     return static_cast<int32_t>(static_cast<uint32_t>(
-        static_cast<uint64_t>(RoundHalfEven(metres * Scale))));
+        static_cast<uint64_t>(RoundHalfEven(metres * CurrentEditor().View.Scale))));
 }
 
-double PxToMetres(int32_t pixels) { return pixels / Scale; }
+double PxToMetres(int32_t pixels) { return pixels / CurrentEditor().View.Scale; }
 
 QPoint WorldToScreen(const TWorldPos& point) {
-    return QPoint(MetresToPx(static_cast<double>(point.X) - ViewX1),
-                  MetresToPx(-static_cast<double>(point.Y) - ViewY1));
+    return QPoint(MetresToPx(static_cast<double>(point.X) - CurrentEditor().View.ViewX1),
+                  MetresToPx(-static_cast<double>(point.Y) - CurrentEditor().View.ViewY1));
 }
 
 TWorldPos ScreenToWorld(const QPoint& point) {
     TWorldPos w;
-    w.X = static_cast<float>(PxToMetres(point.x()) + ViewX1);
-    w.Y = static_cast<float>(-(PxToMetres(point.y()) + ViewY1));
+    w.X = static_cast<float>(PxToMetres(point.x()) + CurrentEditor().View.ViewX1);
+    w.Y = static_cast<float>(-(PxToMetres(point.y()) + CurrentEditor().View.ViewY1));
     return w;
 }
 

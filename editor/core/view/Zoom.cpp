@@ -6,32 +6,29 @@
 #include "platform/Convert.h"
 #include "platform/FormatSettings.h"
 
-void ZoomOut() { Scale = Scale / 1.5; }
-void ZoomIn() { Scale = Scale * 1.5; }
+void ZoomOut() { CurrentEditor().View.Scale = CurrentEditor().View.Scale / 1.5; }
+void ZoomIn() { CurrentEditor().View.Scale = CurrentEditor().View.Scale * 1.5; }
 
 void FullView() {
-    ViewX1 = -400;
-    ViewY1 = -400;
-    ViewX2 = 400;
-    ViewY2 = 400;
-    Scale = 0.7;
+    CurrentEditor().View.SetDefaultRect();
+    CurrentEditor().View.Scale = 0.7;
 }
 
 bool WheelZoom(int w, int h, int delta) {
     if (w == 0 || h == 0) return false;
-    const float cx = CursorWorld.X, cy = CursorWorld.Y;
+    const float cx = CurrentEditor().View.CursorWorld.X, cy = CurrentEditor().View.CursorWorld.Y;
     const float w0 = static_cast<float>(PxToMetres(w));
     const float h0 = static_cast<float>(PxToMetres(h));
-    const float fx = std::fabs(cx - ViewX1) / w0;
-    const float fy = std::fabs(-cy - ViewY1) / h0;
-    Scale = Scale - delta / 500.0;
-    if (Scale < 0.5) Scale = 0.5;
+    const float fx = std::fabs(cx - CurrentEditor().View.ViewX1) / w0;
+    const float fy = std::fabs(-cy - CurrentEditor().View.ViewY1) / h0;
+    CurrentEditor().View.Scale = CurrentEditor().View.Scale - delta / 500.0;
+    if (CurrentEditor().View.Scale < 0.5) CurrentEditor().View.Scale = 0.5;
     const float w1 = static_cast<float>(PxToMetres(w));
     const float h1 = static_cast<float>(PxToMetres(h));
-    ViewX1 = cx - fx * w1;
-    ViewX2 = cx + (1 - fx) * w1;
-    ViewY1 = -cy - fy * h1;
-    ViewY2 = -cy + (1 - fy) * h1;
+    CurrentEditor().View.ViewX1 = cx - fx * w1;
+    CurrentEditor().View.ViewX2 = cx + (1 - fx) * w1;
+    CurrentEditor().View.ViewY1 = -cy - fy * h1;
+    CurrentEditor().View.ViewY2 = -cy + (1 - fy) * h1;
     return true;
 }
 
@@ -45,7 +42,7 @@ int TrackPositionFor(double scale) {
 double ScaleFromTrack(int position) { return std::max(position, 1) / 100.0; }
 
 std::string ScaleQueryText() {
-    return vcl::FloatToStrGeneral(Scale, 5, vcl::FormatSettings().DecimalSeparator);
+    return vcl::FloatToStrGeneral(CurrentEditor().View.Scale, 5, vcl::FormatSettings().DecimalSeparator);
 }
 
 bool ParseScaleAnswer(const std::string& text, double& scale) {
@@ -57,5 +54,5 @@ bool ParseScaleAnswer(const std::string& text, double& scale) {
 }
 
 std::string ScaleStatusText() {
-    return vcl::FloatToStrFixed(Scale, 5, 2, vcl::FormatSettings().DecimalSeparator) + " px/m";
+    return vcl::FloatToStrFixed(CurrentEditor().View.Scale, 5, 2, vcl::FormatSettings().DecimalSeparator) + " px/m";
 }

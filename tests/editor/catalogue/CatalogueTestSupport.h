@@ -1,6 +1,7 @@
 #pragma once
 // A fake window for the catalogue loading and a throw-away data folder.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
 #include <QImage>
 #include <QTemporaryDir>
 #include <deque>
@@ -106,9 +107,7 @@ inline std::string Catalogue(const std::string& sets, const std::string& cats,
 
 // The state of a library just loaded: no document, no categories.
 inline void FreshLibraryState() {
-    ResetEditorState();
-    DoneCTypes();
-    InitCTypes();
+    editortest::FreshEditor();
 }
 
 class CatalogueTest : public ::testing::Test {
@@ -135,7 +134,7 @@ protected:
             s += (i ? " " : "") + l.Items(i).Name + "=" + l.Items(i).Value;
         return s;
     }
-    TCCat* Cat(const std::string& name) { return CatsList->FindCat(name); }
+    TCCat* Cat(const std::string& name) { return CurrentEditor().Catalogue.CatsList->FindCat(name); }
 
     DataDir data;
     FakeHost host;

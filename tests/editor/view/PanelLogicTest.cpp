@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "editor/core/model/EditorState.h"
 #include "editor/core/view/PanelLogic.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
@@ -9,7 +10,7 @@ protected:
         ViewTest::SetUp();
         auto c = std::make_unique<TCCat>();
         c->Name = "tank";
-        tank = CatsList->FindCat("tank") ? CatsList->FindCat("tank") : CatsList->Add(std::move(c));
+        tank = CurrentEditor().Catalogue.CatsList->FindCat("tank") ? CurrentEditor().Catalogue.CatsList->FindCat("tank") : CurrentEditor().Catalogue.CatsList->Add(std::move(c));
         obj = Place(nullptr, 1, 2, 0.25f);
         obj->Props->SetProp("old", "x");
     }

@@ -11,8 +11,8 @@ protected:
         editortest::ResetViewState();
     }
     void TearDown() override {
-        Selected = nullptr;
-        Objects.reset();
+        CurrentEditor().Document.Selected = nullptr;
+        CurrentEditor().Document.Objects.reset();
     }
     // Categories live in the test, not in CatsList, unless registered.
     TCCat* Cat(const std::string& name, uint8_t kind, float radius) {
