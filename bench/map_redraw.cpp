@@ -63,12 +63,12 @@ static double FillMillis(QImage& box) {
 // redraw in units of that fill.
 static void BM_RedrawDefaultView(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    QImage box(MapBoxSize(), QImage::Format_RGB32);
+    QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        DrawBackground(box, &crowd.relief);
-        DrawObjects(box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
+        DrawBackground(CurrentEditor().View, box, &crowd.relief);
+        DrawObjects(CurrentEditor().View, box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
         benchmark::DoNotOptimize(box.constBits());
         total += Millis(start);
     }

@@ -92,9 +92,9 @@ void BM_Import100k(benchmark::State& state) {
         TObjectList objects;
         FormattingHost host;
         ImportSceneFile(file, objects, *cats, host);
-        QImage box(MapBoxSize(), QImage::Format_RGB32);
-        DrawBackground(box, &relief);
-        DrawObjects(box, objects, nullptr);
+        QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
+        DrawBackground(CurrentEditor().View, box, &relief);
+        DrawObjects(CurrentEditor().View, box, objects, nullptr);
         benchmark::DoNotOptimize(box.bits());
     }
     std::remove(file.c_str());

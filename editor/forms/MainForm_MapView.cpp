@@ -15,11 +15,11 @@
 void TMainFrm::UpdateMap() {
     try {
         ShowPleaseWait("Odświeżanie mapy", QColor(255, 0, 0));
-        InfoBar->SetPanelText(1, ScaleStatusText());
+        InfoBar->SetPanelText(1, ScaleStatusText(CurrentEditor().View));
         // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
         ZoomTrack->setValue(TrackPositionFor(CurrentEditor().View.Scale));
 
-        const QSize size = MapBoxSize();
+        const QSize size = MapBoxSize(CurrentEditor().View);
         DrawBox->resize(size);
         QImage& bitmap = DrawBox->Bitmap();
         if (bitmap.size() != size) {
@@ -28,9 +28,9 @@ void TMainFrm::UpdateMap() {
                 throw vcl::EOutOfResources("Out of system resources");
         }
         if (!size.isEmpty()) {
-            DrawBackground(bitmap, CurrentEditor().Document.Relief.get());
+            DrawBackground(CurrentEditor().View, bitmap, CurrentEditor().Document.Relief.get());
             static const TObjectList none;
-            DrawObjects(bitmap, CurrentEditor().Document.Objects ? *CurrentEditor().Document.Objects : none, CurrentEditor().Document.Selected);
+            DrawObjects(CurrentEditor().View, bitmap, CurrentEditor().Document.Objects ? *CurrentEditor().Document.Objects : none, CurrentEditor().Document.Selected);
         }
         DrawBox->update();
 

@@ -100,7 +100,7 @@ void TMainFrm::PropsConfirmBtnClick(QObject*) {
     TGridRows rows;
     for (int r = 1; r < ObjectProperties->RowCount(); ++r)
         rows.emplace_back(ObjectProperties->Cells(0, r), ObjectProperties->Cells(1, r));
-    ConfirmObject(*CurrentEditor().Document.Selected, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
+    ConfirmObject(*CurrentEditor().Catalogue.CatsList, *CurrentEditor().Document.Selected, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
                   DirEdt->text().toStdString(), rows);
     RefreshObjectInfo();
 }

@@ -28,8 +28,8 @@ void TMainFrm::DrawBoxMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardMo
 }
 
 void TMainFrm::DrawBoxMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
-    CurrentEditor().View.CursorWorld = ScreenToWorld(QPoint(X, Y));
-    if (CurrentEditor().View.Panning && PanTo(QPoint(X, Y))) UpdateMap();
+    CurrentEditor().View.CursorWorld = ScreenToWorld(CurrentEditor().View, QPoint(X, Y));
+    if (CurrentEditor().View.Panning && PanTo(CurrentEditor().View, QPoint(X, Y))) UpdateMap();
 }
 
 void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
@@ -48,7 +48,7 @@ void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModi
         tools.Delete = ObjDelRd->isChecked();
         tools.Move = ChPosRd->isChecked();
         tools.Turn = ChDirRd->isChecked();
-        RunToolSteps(tools, QPoint(X, Y), ChosenCategory(ItemSelector), step,
+        RunToolSteps(CurrentEditor(), tools, QPoint(X, Y), ChosenCategory(ItemSelector), step,
                      [this] { RefreshObjectInfo(); });
         UpdateMap();
     } catch (const std::exception& e) {

@@ -6,17 +6,17 @@
 #include "editor/forms/PictureBox.h"
 
 void TMainFrm::Zmniejsz1Click(QObject*) {
-    ZoomOut();
+    ZoomOut(CurrentEditor().View);
     UpdateMap();
 }
 
 void TMainFrm::Zwiksz1Click(QObject*) {
-    ZoomIn();
+    ZoomIn(CurrentEditor().View);
     UpdateMap();
 }
 
 void TMainFrm::Ustaw1Click(QObject*) {
-    std::string text = ScaleQueryText();
+    std::string text = ScaleQueryText(CurrentEditor().View);
     double scale = 0;
     if (vcl::Dialogs().InputQuery(this, "Ustawianie powiększenia",
                                   "Wprowadź powiększenie (px/m):", text)) {
@@ -31,7 +31,7 @@ void TMainFrm::Ustaw1Click(QObject*) {
 }
 
 void TMainFrm::FullViewBtnClick(QObject*) {
-    FullView();
+    FullView(CurrentEditor().View);
     UpdateMap();
 }
 
@@ -43,5 +43,5 @@ void TMainFrm::ZoomTrackChange(QObject*) {
 void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, const QPoint&,
                               bool&) {
     // Handled stays unset: the focused control takes the turn as well.
-    if (WheelZoom(DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
+    if (WheelZoom(CurrentEditor().View, DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
 }

@@ -52,59 +52,59 @@ float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
     return static_cast<float>(dir);
 }
 
-void RunToolSteps(const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
+void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
                   std::string& step, const std::function<void()>& refresh) {
     if (tools.Add) {
         step = "add";
         if (chosen) {
-            TCCat* cat = CurrentEditor().Catalogue.CatsList->FindCat(chosen->Name);
-            CurrentEditor().Document.Selected = AddObject(*CurrentEditor().Document.Objects, cat, ScreenToWorld(pt));
+            TCCat* cat = editor.Catalogue.CatsList->FindCat(chosen->Name);
+            editor.Document.Selected = AddObject(*editor.Document.Objects, cat, ScreenToWorld(editor.View, pt));
             refresh();
         }
     }
     if (tools.Select || tools.Delete) {
         step = "selection";
-        if (TCObject* hit = FindNearest(*CurrentEditor().Document.Objects, ScreenToWorld(pt))) {
-            CurrentEditor().Document.Selected = hit;
+        if (TCObject* hit = FindNearest(*editor.Document.Objects, ScreenToWorld(editor.View, pt))) {
+            editor.Document.Selected = hit;
             refresh();
         } else {
             // Objects with a category exist but all lie too far: nothing is selected.
-            if (std::any_of(CurrentEditor().Document.Objects->begin(), CurrentEditor().Document.Objects->end(),
+            if (std::any_of(editor.Document.Objects->begin(), editor.Document.Objects->end(),
                             [](const auto& o) { return o->Cat != nullptr; }))
-                CurrentEditor().Document.Selected = nullptr;
+                editor.Document.Selected = nullptr;
         }
     }
     if (tools.Delete) {
         step = "removal";
-        if (CurrentEditor().Document.Selected) {
-            DeleteObject(*CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
-            CurrentEditor().Document.Selected = nullptr;
+        if (editor.Document.Selected) {
+            DeleteObject(*editor.Document.Objects, editor.Document.Selected);
+            editor.Document.Selected = nullptr;
         }
     }
     if (tools.Move) {
         step = "position change";
-        if (CurrentEditor().Document.Selected) {
-            CurrentEditor().Document.Selected->Pos = ScreenToWorld(pt);
+        if (editor.Document.Selected) {
+            editor.Document.Selected->Pos = ScreenToWorld(editor.View, pt);
             refresh();
         }
     }
     if (tools.Turn) {
         step = "orientation change";
-        if (CurrentEditor().Document.Selected) {
-            CurrentEditor().Document.Selected->Dir = HeadingTo(CurrentEditor().Document.Selected->Pos, ScreenToWorld(pt));
+        if (editor.Document.Selected) {
+            editor.Document.Selected->Dir = HeadingTo(editor.Document.Selected->Pos, ScreenToWorld(editor.View, pt));
             refresh();
         }
     }
 }
 
-bool PanTo(const QPoint& pt) {
-    if (pt == CurrentEditor().View.PanLast) return false;
-    const int dxp = pt.x() - CurrentEditor().View.PanLast.x(), dyp = pt.y() - CurrentEditor().View.PanLast.y();
-    const double mx = PxToMetres(dxp), my = PxToMetres(dyp);
-    CurrentEditor().View.ViewX1 = static_cast<float>(CurrentEditor().View.ViewX1 - mx);
-    CurrentEditor().View.ViewX2 = static_cast<float>(CurrentEditor().View.ViewX2 - mx);
-    CurrentEditor().View.ViewY1 = static_cast<float>(CurrentEditor().View.ViewY1 - my);
-    CurrentEditor().View.ViewY2 = static_cast<float>(CurrentEditor().View.ViewY2 - my);
-    CurrentEditor().View.PanLast = pt;
+bool PanTo(TViewState& view, const QPoint& pt) {
+    if (pt == view.PanLast) return false;
+    const int dxp = pt.x() - view.PanLast.x(), dyp = pt.y() - view.PanLast.y();
+    const double mx = PxToMetres(view, dxp), my = PxToMetres(view, dyp);
+    view.ViewX1 = static_cast<float>(view.ViewX1 - mx);
+    view.ViewX2 = static_cast<float>(view.ViewX2 - mx);
+    view.ViewY1 = static_cast<float>(view.ViewY1 - my);
+    view.ViewY2 = static_cast<float>(view.ViewY2 - my);
+    view.PanLast = pt;
     return true;
 }

@@ -234,7 +234,7 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
             frm->UpdateMap();
             QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), inside));
             ASSERT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
-            const TWorldPos offMap = ScreenToWorld(off);
+            const TWorldPos offMap = ScreenToWorld(CurrentEditor().View, off);
             QTest::mousePress(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), inside));
             QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), off));
             if (c.follows) {
@@ -256,7 +256,7 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
     frm->FullViewBtn->click();
     ASSERT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
     CurrentEditor().Document.Selected = Place(tank, 0, 0);
-    CurrentEditor().Document.Selected->Pos = ScreenToWorld(QPoint(283, 271));  // (4.2857..., 12.857...) m
+    CurrentEditor().Document.Selected->Pos = ScreenToWorld(CurrentEditor().View, QPoint(283, 271));  // (4.2857..., 12.857...) m
     frm->ChDirRd->click();
     auto reference = [](const TWorldPos& o, const TWorldPos& c) {
         const long double dx = static_cast<long double>(c.X) - o.X;
@@ -273,7 +273,7 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
     for (const QPoint& p : releases) {
         const TWorldPos o = CurrentEditor().Document.Selected->Pos;
         Click(Qt::LeftButton, p);
-        const float due = reference(o, ScreenToWorld(p));
+        const float due = reference(o, ScreenToWorld(CurrentEditor().View, p));
         EXPECT_EQ(CurrentEditor().Document.Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
                                       << ": " << CurrentEditor().Document.Selected->Dir << " where " << due << " is due";
     }

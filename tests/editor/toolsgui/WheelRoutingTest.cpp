@@ -54,8 +54,8 @@ TEST_F(WheelRoutingTest, ATurnAnywhereOverTheWindowZoomsAboutTheLastMapPoint) {
         EXPECT_GT(Drawn([&] { TurnOver(w, -120); }), 0) << w->objectName().toStdString();
         scale += 0.24;
         EXPECT_NEAR(CurrentEditor().View.Scale, scale, 1e-9) << w->objectName().toStdString();
-        EXPECT_NEAR(WorldToScreen(anchor).x(), 200, 1);
-        EXPECT_NEAR(WorldToScreen(anchor).y(), 300, 1);
+        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).x(), 200, 1);
+        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).y(), 300, 1);
     }
     EXPECT_GT(TreeY(), 0);  // the tree took its turn as well
 }
@@ -99,7 +99,7 @@ TEST_F(WheelRoutingTest, KeysHeldDoNotMatterAndAltTurnsZoomThoughReportedSideway
         EXPECT_GT(Drawn([&] { TurnOver(frm->DrawBox, t.dy, t.dx, t.keys); }), 0)
             << t.dy << "," << t.dx;
         EXPECT_NEAR(CurrentEditor().View.Scale, t.scale, 1e-9) << t.dy << "," << t.dx;
-        EXPECT_NEAR(WorldToScreen(anchor).x(), 200, 1);
-        EXPECT_NEAR(WorldToScreen(anchor).y(), 300, 1);
+        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).x(), 200, 1);
+        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).y(), 300, 1);
     }
 }

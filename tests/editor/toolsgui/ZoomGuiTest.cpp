@@ -112,7 +112,7 @@ TEST_F(WheelTest, NotchTowardsTheUserZoomsIn) {
     Wheel(-120);
     EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.24);
     EXPECT_EQ(frm->DrawBox->size(), QSize(100, 100));
-    EXPECT_EQ(WorldToScreen({0, 0}), QPoint(50, 50));
+    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {0, 0}), QPoint(50, 50));
 }
 
 TEST_F(WheelTest, NotchAwayFromTheUserStopsAtHalf) {
@@ -128,8 +128,8 @@ TEST_F(WheelTest, AboutThePointerAndNothingWithoutABox) {
     const TWorldPos anchor = CurrentEditor().View.CursorWorld;
     Wheel(-240);
     EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.48);
-    EXPECT_NEAR(WorldToScreen(anchor).x(), 20, 1);
-    EXPECT_NEAR(WorldToScreen(anchor).y(), 30, 1);
+    EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).x(), 20, 1);
+    EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).y(), 30, 1);
     frm->DrawBox->resize(0, 100);
     const float x1 = CurrentEditor().View.ViewX1;
     EXPECT_EQ(Drawn([&] { Wheel(-120); }), 0);

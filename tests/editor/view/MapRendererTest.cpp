@@ -17,9 +17,9 @@ protected:
         CurrentEditor().View.ViewX1 = 0; CurrentEditor().View.ViewX2 = 100; CurrentEditor().View.ViewY1 = -100; CurrentEditor().View.ViewY2 = 0;
     }
     QImage Render(const QImage* relief = nullptr) {
-        QImage box(MapBoxSize(), QImage::Format_RGB32);
-        DrawBackground(box, relief);
-        DrawObjects(box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
+        QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
+        DrawBackground(CurrentEditor().View, box, relief);
+        DrawObjects(CurrentEditor().View, box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
         return box;
     }
 };

@@ -56,26 +56,26 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
     TCCat* c = Cat("c", 1, 2);
     TCObject* near = Place(c, 0, 0);
     TCObject* far = Place(c, 300, 0);
-    const QPoint atOrigin = WorldToScreen({1, 0});
+    const QPoint atOrigin = WorldToScreen(CurrentEditor().View, {1, 0});
     int refreshes = 0;
     std::string step;
     auto run = [&](TToolButtons t, QPoint pt) {
         step.clear();
-        RunToolSteps(t, pt, nullptr, step, [&] { ++refreshes; });
+        RunToolSteps(CurrentEditor(), t, pt, nullptr, step, [&] { ++refreshes; });
     };
     CurrentEditor().Document.Selected = far;
     run({.Select = true}, atOrigin);
     EXPECT_EQ(CurrentEditor().Document.Selected, near);
     EXPECT_EQ(step, "selection");
-    run({.Move = true}, WorldToScreen({50, 60}));
+    run({.Move = true}, WorldToScreen(CurrentEditor().View, {50, 60}));
     EXPECT_FLOAT_EQ(near->Pos.X, 50);
     EXPECT_EQ(step, "position change");
-    run({.Turn = true}, WorldToScreen({50, 100}));
+    run({.Turn = true}, WorldToScreen(CurrentEditor().View, {50, 100}));
     EXPECT_FLOAT_EQ(near->Dir, 1.5f);
     EXPECT_EQ(step, "orientation change");
     // Delete acts on the object nearest the click, not on the one selected before.
     CurrentEditor().Document.Selected = near;
-    run({.Select = true, .Delete = true}, WorldToScreen({290, 0}));
+    run({.Select = true, .Delete = true}, WorldToScreen(CurrentEditor().View, {290, 0}));
     EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
     ASSERT_EQ(CurrentEditor().Document.Objects->size(), 1u);
     EXPECT_EQ(CurrentEditor().Document.Objects->front().get(), near);
@@ -96,7 +96,7 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
 
 TEST_F(ToolsCoreTest, AddWithoutALeafAddsNothing) {
     std::string step;
-    RunToolSteps({.Add = true}, QPoint(5, 5), nullptr, step, [] {});
+    RunToolSteps(CurrentEditor(), {.Add = true}, QPoint(5, 5), nullptr, step, [] {});
     EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
     EXPECT_EQ(step, "add");
 }
@@ -104,8 +104,8 @@ TEST_F(ToolsCoreTest, AddWithoutALeafAddsNothing) {
 TEST_F(ToolsCoreTest, PanMovesTheViewWithThePointer) {
     CurrentEditor().View.Scale = 2.0;
     CurrentEditor().View.PanLast = QPoint(100, 100);
-    EXPECT_FALSE(PanTo(QPoint(100, 100)));
-    EXPECT_TRUE(PanTo(QPoint(120, 90)));  // right and up
+    EXPECT_FALSE(PanTo(CurrentEditor().View, QPoint(100, 100)));
+    EXPECT_TRUE(PanTo(CurrentEditor().View, QPoint(120, 90)));  // right and up
     EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -410);        // land further west comes into view
     EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX2, 390);
     EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY1, -395);        // dragging up shows more south
@@ -136,7 +136,7 @@ TEST_F(ToolsCoreTest, StepNameTellsWhereAFailureCameFrom) {
         Place(c, 0, 0);
         CurrentEditor().Document.Selected = CurrentEditor().Document.Objects->front().get();
         std::string step;
-        EXPECT_THROW(RunToolSteps(k.tools, QPoint(3, 3), registered, step, fail), std::runtime_error);
+        EXPECT_THROW(RunToolSteps(CurrentEditor(), k.tools, QPoint(3, 3), registered, step, fail), std::runtime_error);
         EXPECT_EQ(step, k.step);
     }
     // The object the failing add appended stays in the document.

@@ -33,7 +33,7 @@ TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
     frm->UpdateMap();
     EXPECT_TRUE(frm->PropertiesPanel->isEnabled());
     EXPECT_EQ(Panel(3), "Czołg");
-    const QPoint c = WorldToScreen(CurrentEditor().Document.Selected->Pos);
+    const QPoint c = WorldToScreen(CurrentEditor().View, CurrentEditor().Document.Selected->Pos);
     EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 3, c.y()), qRgb(0, 0, 255));
     EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 2, c.y()), qRgb(255, 255, 255));
 }
