@@ -91,7 +91,7 @@ void BM_CatalogueLoad(benchmark::State& state) {
     for (auto _ : state) {
         editortest::FreshEditor();
         LogTextHost host;
-        LoadCatalogue(host, dir);
+        LoadCatalogue(CurrentEditor(), host, dir);
         benchmark::DoNotOptimize(host.Log.size());
         if (CurrentEditor().Catalogue.CatsList->Count() != kCats || host.nodes != kCats + 100)
             state.SkipWithError("catalogue not loaded completely");

@@ -59,7 +59,7 @@ struct TExpandTopLevel {
 void TMainFrm::FormCreate(QObject*) {
     TFormHost host(*this, ItemSelector);
     TExpandTopLevel expand{ItemSelector};
-    LoadCatalogue(host);
+    LoadCatalogue(CurrentEditor(), host);
 }
 
 // Taking children out walks each taken subtree, so the nodes are taken deepest first:

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FreshState();
     TreeHost host;
     try {
-        LoadCatalogue(host, dir);
+        LoadCatalogue(CurrentEditor(), host, dir);
     } catch (const vcl::Exception&) {
     }
     FUZZ_CHECK(CurrentEditor().Document.Objects && CurrentEditor().Document.Relief, "document or relief missing after loading");

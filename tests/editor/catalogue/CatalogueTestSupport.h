@@ -121,7 +121,7 @@ protected:
     }
     std::string LoadAgain() {
         try {
-            LoadCatalogue(host, data.Dir());
+            LoadCatalogue(CurrentEditor(), host, data.Dir());
         } catch (const std::exception& e) {
             return std::string("ERR:") + e.what();
         }

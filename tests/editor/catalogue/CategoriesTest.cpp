@@ -82,7 +82,7 @@ namespace {
 
 // The sample catalogue shipped with the editor loads without a single complaint.
 TEST_F(Categories, TheSampleDataLoadsCleanly) {
-    LoadCatalogue(host, VORBANE_SOURCE_DIR "/data/");
+    LoadCatalogue(CurrentEditor(), host, VORBANE_SOURCE_DIR "/data/");
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Reports.empty());
     EXPECT_EQ(host.Hidden, 1);

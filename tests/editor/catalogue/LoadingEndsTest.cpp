@@ -140,7 +140,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
             data.Write(xml);
         std::string error;
         try {
-            LoadCatalogue(host, data.Dir());
+            LoadCatalogue(CurrentEditor(), host, data.Dir());
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -164,7 +164,7 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
     DataDir data;
     FakeHost host;
     data.Write(Good());
-    LoadCatalogue(host, data.Dir());
+    LoadCatalogue(CurrentEditor(), host, data.Dir());
     EXPECT_EQ(host.Lines, (std::vector<std::string>{
         "Przygotowywanie programu do działania...", kStep2, kStep4, kStep5, kStep6,
         "Ładowanie załączonych i podstawowych właściwości...", kStep8, kStep9,
