@@ -68,7 +68,7 @@ void BM_DeepMenuLoadAndFree(benchmark::State& state) {
     for (auto _ : state) {
         editortest::FreshEditor();
         std::optional<TEditorWindows> windows;
-        windows.emplace(true);  // as main: log shown, loading, editor window shown
+        windows.emplace(CurrentEditor(), true);  // as main: log shown, loading, editor window shown
         vcl::TApplication::ProcessMessages();
         levels = Depth(MainFrm->ItemSelector);
         windows.reset();

@@ -62,7 +62,7 @@ void BM_ImportThroughWindow(benchmark::State& state) {
 
     auto loading = std::make_unique<TLoadingFrm>();
     LoadingFrm = loading.get();
-    auto main = std::make_unique<TMainFrm>();
+    auto main = std::make_unique<TMainFrm>(CurrentEditor());
     MainFrm = main.get();
     main->show();
     vcl::TApplication::ProcessMessages();

@@ -52,7 +52,7 @@ struct Windows {
         obj.Props->SetProp("desc", std::string(1 << 20, 'x'));
         loading = std::make_unique<TLoadingFrm>();
         LoadingFrm = loading.get();
-        main = std::make_unique<TMainFrm>();
+        main = std::make_unique<TMainFrm>(CurrentEditor());
         MainFrm = main.get();
         output = std::make_unique<TOutputFrm>();
         OutputFrm = output.get();

@@ -51,8 +51,7 @@ void RunEditorMain() {
         SetHintPauses(200, 30000);
 
         TEditor editor;  // the run's state, outliving its windows
-        const TEditorScope scope(editor);
-        const TEditorWindows windows(true);  // freed before the application object
+        const TEditorWindows windows(editor, true);  // freed before the application object
         app->exec();
     } catch (...) {
         ShowCrash(app.get());

@@ -40,12 +40,16 @@ class TPictureBox;
 class TStatusBar;
 class TStringGrid;
 namespace vcl { class TXmlElement; }
+struct TEditor;
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainFrm(QWidget* parent = nullptr);
+    explicit TMainFrm(TEditor& editor, QWidget* parent = nullptr);
     ~TMainFrm() override;
+
+    // The run's document, catalogue and view, owned by whoever made the window.
+    TEditor& Editor;
 
     // Main menu
     QMenuBar* MainMenu1 = nullptr;

@@ -28,7 +28,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
+TMainFrm::TMainFrm(TEditor& editor, QWidget* parent) : QMainWindow(parent), Editor(editor) {
     setObjectName("MainFrm");
     setWindowTitle("Harnwick - Vire Editor");
     vcl::SetDesignedSize(this, 696, 516);
@@ -57,12 +57,12 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
 TMainFrm::~TMainFrm() { FreeCategoryTree(); }
 
 void TMainFrm::FormClose(QObject*, TCloseAction&) {
-    CurrentEditor().Document.Selected = nullptr;  // it would point into the freed document
-    if (CurrentEditor().Document.Objects) {
-        DeleteAllObjects(*CurrentEditor().Document.Objects);
-        CurrentEditor().Document.Objects.reset();
+    Editor.Document.Selected = nullptr;  // it would point into the freed document
+    if (Editor.Document.Objects) {
+        DeleteAllObjects(*Editor.Document.Objects);
+        Editor.Document.Objects.reset();
     }
-    CurrentEditor().Document.Relief.reset();
+    Editor.Document.Relief.reset();
     vcl::TApplication::Terminate();
 }
 

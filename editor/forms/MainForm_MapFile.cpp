@@ -8,8 +8,8 @@
 
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
-    if (vcl::Dialogs().SaveFile(this, FileSave, fileName) && CurrentEditor().Document.Objects)
-        SaveMapFile(fileName, *CurrentEditor().Document.Objects);
+    if (vcl::Dialogs().SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
+        SaveMapFile(fileName, *Editor.Document.Objects);
     // Also after a cancel: the dialog may have moved the working directory.
     SetCurrentDirToHost();
 }
@@ -18,10 +18,10 @@ void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
     if (!vcl::Dialogs().OpenFile(this, FileOpen, fileName))
         return;
-    if (!CurrentEditor().Document.Objects)
-        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-    if (!CurrentEditor().Document.Relief)
-        CurrentEditor().Document.Relief = std::make_unique<QImage>();
-    OpenMapFile(fileName, *CurrentEditor().Document.Objects, *CurrentEditor().Catalogue.CatsList, CurrentEditor().Document.ReliefPath, *CurrentEditor().Document.Relief);
+    if (!Editor.Document.Objects)
+        Editor.Document.Objects = std::make_unique<TObjectList>();
+    if (!Editor.Document.Relief)
+        Editor.Document.Relief = std::make_unique<QImage>();
+    OpenMapFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, Editor.Document.ReliefPath, *Editor.Document.Relief);
     SetCurrentDirToHost();
 }

@@ -6,23 +6,23 @@
 #include "editor/forms/PictureBox.h"
 
 void TMainFrm::Zmniejsz1Click(QObject*) {
-    ZoomOut(CurrentEditor().View);
+    ZoomOut(Editor.View);
     UpdateMap();
 }
 
 void TMainFrm::Zwiksz1Click(QObject*) {
-    ZoomIn(CurrentEditor().View);
+    ZoomIn(Editor.View);
     UpdateMap();
 }
 
 void TMainFrm::Ustaw1Click(QObject*) {
-    std::string text = ScaleQueryText(CurrentEditor().View);
+    std::string text = ScaleQueryText(Editor.View);
     double scale = 0;
     if (vcl::Dialogs().InputQuery(this, "Ustawianie powiększenia",
                                   "Wprowadź powiększenie (px/m):", text)) {
         // A scale at or below 0 is refused like a text that is no number.
         if (ParseScaleAnswer(text, scale))
-            CurrentEditor().View.Scale = scale;
+            Editor.View.Scale = scale;
         else
             vcl::Dialogs().MessageBox(nullptr, "Błędna wartość powiększenia.", "Błąd!",
                                       vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
@@ -31,17 +31,17 @@ void TMainFrm::Ustaw1Click(QObject*) {
 }
 
 void TMainFrm::FullViewBtnClick(QObject*) {
-    FullView(CurrentEditor().View);
+    FullView(Editor.View);
     UpdateMap();
 }
 
 void TMainFrm::ZoomTrackChange(QObject*) {
-    CurrentEditor().View.Scale = ScaleFromTrack(ZoomTrack->value());
+    Editor.View.Scale = ScaleFromTrack(ZoomTrack->value());
     UpdateMap();
 }
 
 void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, const QPoint&,
                               bool&) {
     // Handled stays unset: the focused control takes the turn as well.
-    if (WheelZoom(CurrentEditor().View, DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
+    if (WheelZoom(Editor.View, DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
 }

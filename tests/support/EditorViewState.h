@@ -7,8 +7,7 @@
 
 namespace editortest {
 
-// Fresh shared state (the categories list made once per program), an empty object list
-// and the 800 by 800 view around the origin.
+// A fresh editor with an empty object list and the 800 by 800 view around the origin.
 inline void ResetViewState() {
     editortest::FreshEditor();
     CurrentEditor().Document.Objects = std::make_unique<TObjectList>();

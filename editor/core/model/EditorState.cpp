@@ -31,17 +31,3 @@ TMapDocument::~TMapDocument() {
     Selected = nullptr;
     if (Objects) DeleteAllObjects(*Objects);
 }
-
-namespace {
-TEditor* current = nullptr;
-} // namespace
-
-TEditor& CurrentEditor() {
-    // Outside any scope (a test without its own editor) one spare editor serves.
-    static TEditor spare;
-    return current ? *current : spare;
-}
-
-TEditorScope::TEditorScope(TEditor& editor) : previous_(current) { current = &editor; }
-
-TEditorScope::~TEditorScope() { current = previous_; }

@@ -77,18 +77,3 @@ struct TEditor {
     TMapDocument Document;
     TViewState View;
 };
-
-// The editor of the running program (or of a test); set by TEditorScope.
-TEditor& CurrentEditor();
-
-// Makes editor the current one for its lifetime, then restores the one before.
-class TEditorScope {
-public:
-    explicit TEditorScope(TEditor& editor);
-    ~TEditorScope();
-    TEditorScope(const TEditorScope&) = delete;
-    TEditorScope& operator=(const TEditorScope&) = delete;
-
-private:
-    TEditor* previous_;
-};

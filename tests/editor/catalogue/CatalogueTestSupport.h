@@ -105,15 +105,10 @@ inline std::string Catalogue(const std::string& sets, const std::string& cats,
            "</Categories>\n<Categories_menu>" + menu + "</Categories_menu>\n</Top>\n";
 }
 
-// The state of a library just loaded: no document, no categories.
-inline void FreshLibraryState() {
-    editortest::FreshEditor();
-}
-
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { FreshLibraryState(); }
-    void TearDown() override { FreshLibraryState(); }
+    void SetUp() override { editortest::FreshEditor(); }
+    void TearDown() override { editortest::FreshEditor(); }
     // Loads and swallows an ending error; returns its message (empty when none).
     std::string Load(const std::string& xml) {
         data.Write(xml);

@@ -1,5 +1,6 @@
 // Category fields: kind words, pictures, duplicate tags; a catalogue cut short.
 #include "CatalogueTestSupport.h"
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 namespace {

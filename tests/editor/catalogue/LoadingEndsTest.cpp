@@ -1,5 +1,6 @@
 // Every error that ends the loading: the step it ends in and what stays set up.
 #include <functional>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "CatalogueTestSupport.h"
 
@@ -132,7 +133,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        FreshLibraryState();
+        editortest::FreshEditor();
         DataDir data;
         FakeHost host;
         const std::string xml = c.Setup(data);
@@ -156,11 +157,11 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         ASSERT_TRUE(CurrentEditor().Catalogue.QuotedProps);
         c.Check();
     }
-    FreshLibraryState();
+    editortest::FreshEditor();
 }
 
 TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
-    FreshLibraryState();
+    editortest::FreshEditor();
     DataDir data;
     FakeHost host;
     data.Write(Good());
@@ -176,7 +177,7 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
     EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(161, 161));
     EXPECT_EQ(CurrentEditor().View.Scale, 1.0);
     EXPECT_EQ(CurrentEditor().View.ViewY2, 400.0f);
-    FreshLibraryState();
+    editortest::FreshEditor();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CatalogueTestSupport.h"
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 namespace {

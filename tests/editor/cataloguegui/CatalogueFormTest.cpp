@@ -1,5 +1,6 @@
 // The window's side of the loading: the tree widget, the grid header, the preview.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QPlainTextEdit>
 #include <QTest>
@@ -17,18 +18,18 @@ namespace {
 class CatalogueForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshLibraryState();
+        editortest::FreshEditor();
         oldDir_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(data.Root()));
         LoadingFrm = new TLoadingFrm;
-        form = new TMainFrm;
+        form = new TMainFrm(CurrentEditor());
     }
     void TearDown() override {
         delete form;
         delete LoadingFrm;
         LoadingFrm = nullptr;
         QDir::setCurrent(oldDir_);
-        FreshLibraryState();
+        editortest::FreshEditor();
     }
     QTreeWidgetItem* Top(int i) { return form->ItemSelector->topLevelItem(i); }
     static TCCat* DataOf(QTreeWidgetItem* n) {

@@ -1,6 +1,7 @@
 // A damaged or missing catalogue: the editor still starts, its log tells how far loading
 // got, and every command of the window then runs once without bringing it down.
 #include <QAction>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QCoreApplication>
 #include <QListWidget>

@@ -47,7 +47,7 @@ public:
 
     // As main does: the log window shown, the editor window created and its loading run
     // guarded, then the output and about windows.
-    void StartEditor() { windows.emplace(true); }
+    void StartEditor() { windows.emplace(CurrentEditor(), true); }
 
     std::string Path(const std::string& name) const {
         return tmp.path().toStdString() + "/" + name;

@@ -1,6 +1,7 @@
 // Reliefs and pictures that are cut short or are no picture at all: each way the editor
 // opens one shows one error box, keeps what it had, and the map still draws.
 #include <QAction>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QToolButton>
 #include "FaultFixture.h"

@@ -1,6 +1,7 @@
 // Saving a map where the file cannot take it: the error box names the file, the file is
 // left as it was, and the editor goes on with its document intact.
 #include <QToolButton>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <functional>
 #include <unistd.h>

@@ -1,5 +1,6 @@
 // A file chosen in a dialog that is gone by the time the command reads it.
 #include <QAction>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QToolButton>
 #include "FaultFixture.h"

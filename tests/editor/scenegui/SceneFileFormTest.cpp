@@ -48,7 +48,7 @@ protected:
         CurrentEditor().View.ViewX1 = CurrentEditor().View.ViewY1 = -400;
         CurrentEditor().View.ViewX2 = CurrentEditor().View.ViewY2 = 400;
         LoadingFrm = new TLoadingFrm;
-        MainFrm = new TMainFrm;
+        MainFrm = new TMainFrm(CurrentEditor());
         OutputFrm = new TOutputFrm;
     }
     void TearDown() override {

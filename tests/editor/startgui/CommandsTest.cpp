@@ -1,4 +1,5 @@
 #include <QAction>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QDir>
 #include <QTemporaryDir>

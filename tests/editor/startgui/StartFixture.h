@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         editortest::FreshEditor();
         SetLogClock([this] { return clock; });
-        windows.emplace(false);
+        windows.emplace(CurrentEditor(), false);
     }
     void TearDown() override {
         windows.reset();

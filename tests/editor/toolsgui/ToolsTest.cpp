@@ -1,5 +1,6 @@
 // The mouse tools driven through the draw box, panning and delete all.
 #include <QWindow>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <cmath>
 #include <iomanip>

@@ -1,6 +1,7 @@
 // Where a wheel turn goes: the window's wheel handler zooms for a turn over any of its
 // widgets, and the widget under the pointer still takes the turn in its usual way.
 #include <QToolBar>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "../viewgui/MainFrmFixture.h"
 

@@ -1,5 +1,6 @@
 // Zoom commands, the wheel over the map and the zoom track's feedback.
 #include "../viewgui/MainFrmFixture.h"
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 // A small view keeps the boxes small at any scale these tests reach.

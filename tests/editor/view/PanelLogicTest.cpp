@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/PanelLogic.h"
 #include "platform/Exceptions.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state reset around each test, with a few categories to place.
 #include <gtest/gtest.h>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 #include "tests/support/EditorViewState.h"

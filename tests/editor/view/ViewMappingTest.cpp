@@ -1,4 +1,5 @@
 #include <cmath>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <numbers>
 #include "ViewFixture.h"

@@ -43,7 +43,7 @@ protected:
         CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
         CurrentEditor().Document.Relief->fill(qRgb(20, 140, 60));
         if (!LoadingFrm) LoadingFrm = new TLoadingFrm;
-        frm = std::make_unique<TMainFrm>();
+        frm = std::make_unique<TMainFrm>(CurrentEditor());
         MainFrm = frm.get();
         frm->ObjectProperties->SetCells(0, 0, "Nazwa");
         frm->ObjectProperties->SetCells(1, 0, "Wartość");

@@ -1,5 +1,6 @@
 // The redraw inside its wait state, the refresh commands, relief loading, box fitting.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QSplitter>
 #include <QWindow>

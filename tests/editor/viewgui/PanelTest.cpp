@@ -1,5 +1,6 @@
 // The wait state, the selection display and the properties panel's commands.
 #include "MainFrmFixture.h"
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 using PanelTest = MainFrmTest;
