@@ -1,6 +1,7 @@
 // The start of the editor with a large catalogue: 5,000 categories, 200 property sets,
 // a tree of 5,000 items, its log text formatted. Target: well under 2 s.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -88,16 +89,14 @@ void BM_CatalogueLoad(benchmark::State& state) {
     std::ofstream(dir + "items.xml", std::ios::binary) << BigCatalogue(state.range(0) != 0);
 
     for (auto _ : state) {
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        editortest::FreshEditor();
         LogTextHost host;
-        LoadCatalogue(host, dir);
+        LoadCatalogue(CurrentEditor(), host, dir);
         benchmark::DoNotOptimize(host.Log.size());
-        if (CatsList->Count() != kCats || host.nodes != kCats + 100)
+        if (CurrentEditor().Catalogue.CatsList->Count() != kCats || host.nodes != kCats + 100)
             state.SkipWithError("catalogue not loaded completely");
     }
-    ResetEditorState();
+    editortest::FreshEditor();
 }
 BENCHMARK(BM_CatalogueLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

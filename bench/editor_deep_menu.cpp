@@ -3,6 +3,7 @@
 // the tree built and shown, then every window freed. Linear in the depth; most of the
 // time goes into laying out the one log line per branch.
 #include <benchmark/benchmark.h>
+#include "tests/support/FreshEditor.h"
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -66,11 +67,9 @@ void BM_DeepMenuLoadAndFree(benchmark::State& state) {
     vcl::ScriptedDialogs dialogs;
     int levels = 0;
     for (auto _ : state) {
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        editortest::FreshEditor();
         std::optional<TEditorWindows> windows;
-        windows.emplace(true);  // as main: log shown, loading, editor window shown
+        windows.emplace(CurrentEditor(), true);  // as main: log shown, loading, editor window shown
         vcl::TApplication::ProcessMessages();
         levels = Depth(MainFrm->ItemSelector);
         windows.reset();
@@ -78,7 +77,7 @@ void BM_DeepMenuLoadAndFree(benchmark::State& state) {
     if (levels != kDepth + 1 || !dialogs.Calls.empty())
         state.SkipWithError("the menu was not built whole");
     state.counters["levels"] = levels;
-    ResetEditorState();
+    editortest::FreshEditor();
     QDir::setCurrent(saved);
 }
 BENCHMARK(BM_DeepMenuLoadAndFree)->Unit(benchmark::kMillisecond)->Iterations(1);

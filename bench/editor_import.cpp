@@ -2,6 +2,7 @@
 // windows on the offscreen platform: the log lines, a caption per line with pending
 // messages processed, and the final redraw. Target: under 5 s.
 #include <benchmark/benchmark.h>
+#include "tests/support/FreshEditor.h"
 #include <QDir>
 #include <QImage>
 #include <QTextEdit>
@@ -41,7 +42,7 @@ void AddCat(const char* name) {
     c->Name = name;
     c->Kind = 2;
     c->Radius = 3;
-    CatsList->Add(std::move(c));
+    CurrentEditor().Catalogue.CatsList->Add(std::move(c));
 }
 
 void BM_ImportThroughWindow(benchmark::State& state) {
@@ -51,19 +52,18 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     for (int i = 0; i < 100000; ++i) lines.push_back(SampleLine(i));
     vcl::SaveLines(file, lines);
 
-    if (!CatsList) InitCTypes();
     AddCat("TitaniumOre");
     AddCat("Tree");
-    ResetEditorState();
-    QuotedProps = std::make_unique<TQuotedProps>();
-    Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-    Relief->fill(Qt::darkGreen);
-    ViewX1 = ViewY1 = -400;
-    ViewX2 = ViewY2 = 400;
+    editortest::FreshEditor();
+    CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+    CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+    CurrentEditor().Document.Relief->fill(Qt::darkGreen);
+    CurrentEditor().View.ViewX1 = CurrentEditor().View.ViewY1 = -400;
+    CurrentEditor().View.ViewX2 = CurrentEditor().View.ViewY2 = 400;
 
     auto loading = std::make_unique<TLoadingFrm>();
     LoadingFrm = loading.get();
-    auto main = std::make_unique<TMainFrm>();
+    auto main = std::make_unique<TMainFrm>(CurrentEditor());
     MainFrm = main.get();
     main->show();
     vcl::TApplication::ProcessMessages();
@@ -72,14 +72,14 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Objects = std::make_unique<TObjectList>();
-        Selected = nullptr;
+        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
+        CurrentEditor().Document.Selected = nullptr;
         loading->LogRich->clear();
         loading->hide();
         dialogs.FileAnswers.push_back({true, file});
         state.ResumeTiming();
         main->Importujzplikugry1Click(nullptr);
-        objects = Objects->size();
+        objects = CurrentEditor().Document.Objects->size();
     }
     state.counters["objects"] = static_cast<double>(objects);
 
@@ -87,7 +87,7 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     MainFrm = nullptr;
     main.reset();
     loading.reset();
-    ResetEditorState();
+    editortest::FreshEditor();
     std::remove(file.c_str());
 }
 BENCHMARK(BM_ImportThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

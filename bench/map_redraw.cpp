@@ -1,5 +1,6 @@
 // Redraw of a crowded map in the default view, and the nearest-object search.
 #include <benchmark/benchmark.h>
+#include "tests/support/FreshEditor.h"
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -12,10 +13,10 @@ struct Crowd {
     std::vector<std::unique_ptr<TCCat>> cats;
     QImage relief{161, 161, QImage::Format_RGB32};
     explicit Crowd(int n) {
-        ResetEditorState();
-        Objects = std::make_unique<TObjectList>();
-        ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
-        Scale = 1.0;
+        editortest::FreshEditor();
+        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
+        CurrentEditor().View.ViewX1 = -400; CurrentEditor().View.ViewY1 = -400; CurrentEditor().View.ViewX2 = 400; CurrentEditor().View.ViewY2 = 400;
+        CurrentEditor().View.Scale = 1.0;
         relief.fill(qRgb(40, 90, 30));
         for (uint8_t k = 0; k < 6; ++k) {
             auto c = std::make_unique<TCCat>();
@@ -32,11 +33,11 @@ struct Crowd {
             o->Pos = {pos(rng), pos(rng)};
             o->Dir = dir(rng);
             o->Props = std::make_unique<TPropsList>();
-            Objects->push_back(std::move(o));
+            CurrentEditor().Document.Objects->push_back(std::move(o));
         }
-        Selected = (*Objects)[n / 2].get();
+        CurrentEditor().Document.Selected = (*CurrentEditor().Document.Objects)[n / 2].get();
     }
-    ~Crowd() { ResetEditorState(); }
+    ~Crowd() { editortest::FreshEditor(); }
 };
 }  // namespace
 
@@ -62,12 +63,12 @@ static double FillMillis(QImage& box) {
 // redraw in units of that fill.
 static void BM_RedrawDefaultView(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    QImage box(MapBoxSize(), QImage::Format_RGB32);
+    QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        DrawBackground(box, &crowd.relief);
-        DrawObjects(box, *Objects, Selected);
+        DrawBackground(CurrentEditor().View, box, &crowd.relief);
+        DrawObjects(CurrentEditor().View, box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
         benchmark::DoNotOptimize(box.constBits());
         total += Millis(start);
     }
@@ -80,7 +81,7 @@ BENCHMARK(BM_RedrawDefaultView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillis
 
 static void BM_NearestSearch(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(FindNearest(*Objects, {12.5f, -7.25f}));
+    for (auto _ : state) benchmark::DoNotOptimize(FindNearest(*CurrentEditor().Document.Objects, {12.5f, -7.25f}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_NearestSearch)->Arg(100000)->Unit(benchmark::kMillisecond);

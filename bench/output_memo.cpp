@@ -3,6 +3,7 @@
 // blink does twice a second) and copying all of it with Ctrl+A, Ctrl+C.
 // Targets: a repaint far below the blink's half second, the copy under 2 s.
 #include <benchmark/benchmark.h>
+#include "tests/support/FreshEditor.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,23 +37,22 @@ struct Windows {
 
     Windows() {
         App();
-        if (!CatsList) InitCTypes();
-        ResetEditorState();
-        TCCat* tree = CatsList->FindCat("Tree");
+        editortest::FreshEditor();
+        TCCat* tree = CurrentEditor().Catalogue.CatsList->FindCat("Tree");
         if (!tree) {
             auto cat = std::make_unique<TCCat>();
             cat->Name = "Tree";
-            tree = CatsList->Add(std::move(cat));
+            tree = CurrentEditor().Catalogue.CatsList->Add(std::move(cat));
         }
-        QuotedProps = std::make_unique<TQuotedProps>();
-        Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        Objects = std::make_unique<TObjectList>();
-        TCObject& obj = AppendObject(*Objects);
+        CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+        CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
+        TCObject& obj = AppendObject(*CurrentEditor().Document.Objects);
         obj.Cat = tree;
         obj.Props->SetProp("desc", std::string(1 << 20, 'x'));
         loading = std::make_unique<TLoadingFrm>();
         LoadingFrm = loading.get();
-        main = std::make_unique<TMainFrm>();
+        main = std::make_unique<TMainFrm>(CurrentEditor());
         MainFrm = main.get();
         output = std::make_unique<TOutputFrm>();
         OutputFrm = output.get();
@@ -64,7 +64,7 @@ struct Windows {
         output.reset();
         main.reset();
         loading.reset();
-        ResetEditorState();
+        editortest::FreshEditor();
     }
     void Export() {
         main->Eksportujdoplikugry1Click(nullptr);

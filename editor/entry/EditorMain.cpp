@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
+#include "editor/core/model/EditorState.h"
 #include "editor/core/process/FileIcon.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/HintPauses.h"
@@ -49,7 +50,8 @@ void RunEditorMain() {
         if (!icon.isNull()) app->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         SetHintPauses(200, 30000);
 
-        const TEditorWindows windows(true);  // freed before the application object
+        TEditor editor;  // the run's state, outliving its windows
+        const TEditorWindows windows(editor, true);  // freed before the application object
         app->exec();
     } catch (...) {
         ShowCrash(app.get());

@@ -15,11 +15,11 @@ void ForgetWindows() {
 }
 } // namespace
 
-TEditorWindows::TEditorWindows(bool start) try {
+TEditorWindows::TEditorWindows(TEditor& editor, bool start) try {
     loading_ = std::make_unique<TLoadingFrm>();
     LoadingFrm = loading_.get();
     if (start) LoadingFrm->show();
-    main_ = std::make_unique<TMainFrm>();
+    main_ = std::make_unique<TMainFrm>(editor);
     MainFrm = main_.get();
     if (start) {
         vcl::Guarded([] { MainFrm->FormCreate(MainFrm); });

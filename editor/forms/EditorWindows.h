@@ -7,13 +7,14 @@ class TLoadingFrm;
 class TMainFrm;
 class TOutputFrm;
 class TAboutFrm;
+struct TEditor;
 
 class TEditorWindows {
 public:
     // With start, as the program starts: the log window shown before the editor window
     // is made, so that its loading can log; the loading guarded, then the editor shown.
     // What escapes leaves the pointers cleared and the windows made so far freed.
-    explicit TEditorWindows(bool start);
+    TEditorWindows(TEditor& editor, bool start);
     // The pointers cleared first, then the windows freed in the reverse order.
     ~TEditorWindows();
     TEditorWindows(const TEditorWindows&) = delete;

@@ -51,7 +51,6 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(&raiseLater_, &QTimer::timeout, this, &TLoadingFrm::Raise);
     drawLater_.setSingleShot(true);
     connect(&drawLater_, &QTimer::timeout, this, &TLoadingFrm::Draw);
-    FormCreate(this);
 }
 
 void TLoadingFrm::ShowOnTop() {
@@ -100,18 +99,10 @@ void TLoadingFrm::Draw() {
 }
 
 // Widgets paint double-buffered already.
-void TLoadingFrm::FormCreate(QObject*) {}
 
 void TLoadingFrm::FormClose(QObject*, TCloseAction& Action) {
     Action = TCloseAction::caNone;
     hide();
 }
 
-void TLoadingFrm::closeEvent(QCloseEvent* e) {
-    TCloseAction action = TCloseAction::caHide;
-    FormClose(this, action);
-    if (action == TCloseAction::caNone)
-        e->ignore();
-    else
-        e->accept();
-}
+void TLoadingFrm::closeEvent(QCloseEvent* e) { CloseThroughFormClose(this, e); }

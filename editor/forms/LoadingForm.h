@@ -26,7 +26,6 @@ public:
     // and scrolls down one line.
     void AppendEntry(const std::string& stamp, const std::string& message);
 
-    void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender, TCloseAction& Action);
 
 protected:

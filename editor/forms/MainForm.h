@@ -40,12 +40,16 @@ namespace vcl { class TPictureBox; }
 class TStatusBar;
 class TStringGrid;
 namespace vcl { class TXmlElement; }
+struct TEditor;
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainFrm(QWidget* parent = nullptr);
+    explicit TMainFrm(TEditor& editor, QWidget* parent = nullptr);
     ~TMainFrm() override;
+
+    // The run's document, catalogue and view, owned by whoever made the window.
+    TEditor& Editor;
 
     // Main menu
     QMenuBar* MainMenu1 = nullptr;
@@ -143,7 +147,6 @@ public:
 
     // Frame (MainForm_Frame.cpp)
     void FormClose(QObject* Sender, TCloseAction& Action);
-    void FormKeyPress(QObject* Sender, char& Key);
     void Pokalog1Click(QObject* Sender);
     void Zakocz1Click(QObject* Sender);
     void Oprogramie1Click(QObject* Sender);
@@ -151,16 +154,12 @@ public:
 
     // Catalogue (MainForm_Catalogue.cpp)
     void FormCreate(QObject* Sender);
-    void BuildCategoryTree(QTreeWidgetItem* Parent, QTreeWidget* Nodes,
-                           const vcl::TXmlElement* Element);
     void ItemSelectorChange(QObject* Sender, QTreeWidgetItem* Node);
 
     // Selection display and properties panel (MainForm_Panel.cpp)
     void RefreshObjectInfo();
     void ShowPleaseWait(const std::string& Text, const QColor& Colour);
     void HidePleaseWait();
-    void SetSelectedProp(const std::string& Name, const std::string& Value);
-    void SetObjectProp(const std::string& Name, const std::string& Value, TCObject* Obj);
     void Nowawaciwo1Click(QObject* Sender);
     void Usuzaznwaciwo1Click(QObject* Sender);
     void OptPropsLstDblClick(QObject* Sender);
@@ -200,7 +199,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -59,13 +59,7 @@ struct TExpandTopLevel {
 void TMainFrm::FormCreate(QObject*) {
     TFormHost host(*this, ItemSelector);
     TExpandTopLevel expand{ItemSelector};
-    LoadCatalogue(host);
-}
-
-void TMainFrm::BuildCategoryTree(QTreeWidgetItem* Parent, QTreeWidget* Nodes,
-                                 const vcl::TXmlElement* Element) {
-    TFormHost host(*this, Nodes);
-    ::BuildCategoryTree(host, Parent, Element);
+    LoadCatalogue(Editor, host);
 }
 
 // Taking children out walks each taken subtree, so the nodes are taken deepest first:
@@ -88,7 +82,7 @@ void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {
     if (!Node)
         return;  // the selection was cleared
     auto* cat = static_cast<TCCat*>(Node->data(0, Qt::UserRole).value<void*>());
-    const std::shared_ptr<QImage> picture = cat ? cat->Picture : NothingPicture;
+    const std::shared_ptr<QImage> picture = cat ? cat->Picture : Editor.Catalogue.NothingPicture;
     if (picture)
         ItemPreview->SetPicture(*picture);
     else

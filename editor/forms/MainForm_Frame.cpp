@@ -28,7 +28,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
+TMainFrm::TMainFrm(TEditor& editor, QWidget* parent) : QMainWindow(parent), Editor(editor) {
     setObjectName("MainFrm");
     setWindowTitle("Harnwick - Vire Editor");
     vcl::SetDesignedSize(this, 696, 516);
@@ -57,16 +57,14 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
 TMainFrm::~TMainFrm() { FreeCategoryTree(); }
 
 void TMainFrm::FormClose(QObject*, TCloseAction&) {
-    Selected = nullptr;  // it would point into the freed document
-    if (Objects) {
-        DeleteAllObjects(*Objects);
-        Objects.reset();
+    Editor.Document.Selected = nullptr;  // it would point into the freed document
+    if (Editor.Document.Objects) {
+        DeleteAllObjects(*Editor.Document.Objects);
+        Editor.Document.Objects.reset();
     }
-    Relief.reset();
+    Editor.Document.Relief.reset();
     vcl::TApplication::Terminate();
 }
-
-void TMainFrm::FormKeyPress(QObject*, char&) {}
 
 void TMainFrm::Pokalog1Click(QObject*) {
     LoadingFrm->show();
@@ -91,23 +89,7 @@ void TMainFrm::Restartprogramu1Click(QObject* Sender) {
     Zakocz1Click(Sender);
 }
 
-void TMainFrm::closeEvent(QCloseEvent* e) {
-    TCloseAction action = TCloseAction::caHide;
-    vcl::Guarded([&] { FormClose(this, action); });
-    if (action == TCloseAction::caNone)
-        e->ignore();
-    else
-        e->accept();
-}
-
-void TMainFrm::keyPressEvent(QKeyEvent* e) {
-    const QByteArray text = e->text().toLatin1();
-    if (text.size() == 1) {
-        char key = text[0];
-        vcl::Guarded([&] { FormKeyPress(this, key); });
-    }
-    QMainWindow::keyPressEvent(e);
-}
+void TMainFrm::closeEvent(QCloseEvent* e) { CloseThroughFormClose(this, e); }
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Scroller && e->type() == QEvent::Resize) {

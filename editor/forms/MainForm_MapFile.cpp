@@ -8,8 +8,8 @@
 
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
-    if (vcl::Dialogs().SaveFile(this, FileSave, fileName) && Objects)
-        SaveMapFile(fileName, *Objects);
+    if (vcl::Dialogs().SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
+        SaveMapFile(fileName, *Editor.Document.Objects);
     // Also after a cancel: the dialog may have moved the working directory.
     SetCurrentDirToHost();
 }
@@ -18,10 +18,10 @@ void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
     if (!vcl::Dialogs().OpenFile(this, FileOpen, fileName))
         return;
-    if (!Objects)
-        Objects = std::make_unique<TObjectList>();
-    if (!Relief)
-        Relief = std::make_unique<QImage>();
-    OpenMapFile(fileName, *Objects, *CatsList, ReliefPath, *Relief);
+    if (!Editor.Document.Objects)
+        Editor.Document.Objects = std::make_unique<TObjectList>();
+    if (!Editor.Document.Relief)
+        Editor.Document.Relief = std::make_unique<QImage>();
+    OpenMapFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, Editor.Document.ReliefPath, *Editor.Document.Relief);
     SetCurrentDirToHost();
 }

@@ -15,11 +15,11 @@
 void TMainFrm::UpdateMap() {
     try {
         ShowPleaseWait("Odświeżanie mapy", QColor(255, 0, 0));
-        InfoBar->SetPanelText(1, ScaleStatusText());
+        InfoBar->SetPanelText(1, ScaleStatusText(Editor.View));
         // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
-        ZoomTrack->setValue(TrackPositionFor(Scale));
+        ZoomTrack->setValue(TrackPositionFor(Editor.View.Scale));
 
-        const QSize size = MapBoxSize();
+        const QSize size = MapBoxSize(Editor.View);
         DrawBox->resize(size);
         QImage& bitmap = DrawBox->Bitmap();
         if (bitmap.size() != size) {
@@ -28,13 +28,13 @@ void TMainFrm::UpdateMap() {
                 throw vcl::EOutOfResources("Out of system resources");
         }
         if (!size.isEmpty()) {
-            DrawBackground(bitmap, Relief.get());
+            DrawBackground(Editor.View, bitmap, Editor.Document.Relief.get());
             static const TObjectList none;
-            DrawObjects(bitmap, Objects ? *Objects : none, Selected);
+            DrawObjects(Editor.View, bitmap, Editor.Document.Objects ? *Editor.Document.Objects : none, Editor.Document.Selected);
         }
         DrawBox->update();
 
-        if (!Objects || Objects->empty()) Selected = nullptr;
+        if (!Editor.Document.Objects || Editor.Document.Objects->empty()) Editor.Document.Selected = nullptr;
         HidePleaseWait();
     } catch (const std::exception& e) {
         ReportError(e, "n/a", "Updating map");
@@ -48,10 +48,10 @@ void TMainFrm::Odswie1Click(QObject*) { UpdateMap(); }
 void TMainFrm::Zaadujrelief1Click(QObject*) {
     std::string fileName;
     if (vcl::Dialogs().OpenFile(this, ReliefOpen, fileName)) {
-        ReliefPath = fileName;
+        Editor.Document.ReliefPath = fileName;
         QImage picture = vcl::LoadBitmap(fileName);
-        if (!Relief) Relief = std::make_unique<QImage>();
-        *Relief = std::move(picture);
+        if (!Editor.Document.Relief) Editor.Document.Relief = std::make_unique<QImage>();
+        *Editor.Document.Relief = std::move(picture);
     }
     SetCurrentDirToHost();
 }

@@ -18,7 +18,7 @@ void TMainFrm::ShowPleaseWait(const std::string& Text, const QColor& Colour) {
     InfoBar->SetPanelText(2, "Proszę zaczekaj...");
     InfoBar->SetPanelBevel(3, TPanelBevel::Raised);
     InfoBar->SetPanelText(3, Text);
-    LastWaitText = Text;
+    Editor.View.LastWaitText = Text;
     vcl::TApplication::ProcessMessages();
 }
 
@@ -26,19 +26,19 @@ void TMainFrm::HidePleaseWait() {
     InfoBar->SetPanelText(2, "Zaznaczony objekt:");
     InfoBar->SetPanelBevel(3, TPanelBevel::Lowered);
     // A text written into panel 3 during the wait stays.
-    if (InfoBar->PanelText(3) == LastWaitText) InfoBar->SetPanelText(3, "---");
+    if (InfoBar->PanelText(3) == Editor.View.LastWaitText) InfoBar->SetPanelText(3, "---");
     InfoBar->SetColor(TStatusBar::ButtonFace());
     RefreshObjectInfo();
 }
 
 void TMainFrm::RefreshObjectInfo() {
-    if (!Selected) {
+    if (!Editor.Document.Selected) {
         PropertiesPanel->setEnabled(false);
         return;
     }
     PropertiesPanel->setEnabled(true);
-    const TCCat* cat = Selected->Cat;  // none after "Zatwierdź" with an unknown name
-    const std::shared_ptr<QImage> picture = cat ? cat->Picture : NoImagePicture;
+    const TCCat* cat = Editor.Document.Selected->Cat;  // none after "Zatwierdź" with an unknown name
+    const std::shared_ptr<QImage> picture = cat ? cat->Picture : Editor.Catalogue.NoImagePicture;
     if (picture)
         ItemPreview->SetPicture(*picture);
     else
@@ -48,7 +48,7 @@ void TMainFrm::RefreshObjectInfo() {
     TStringGrid* grid = ObjectProperties;
     for (int r = 1; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) grid->SetCells(c, r, "");
-    const TPropsList* props = Selected->Props.get();
+    const TPropsList* props = Editor.Document.Selected->Props.get();
     const int n = props ? props->Count() : 0;
     grid->SetRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
@@ -62,17 +62,9 @@ void TMainFrm::RefreshObjectInfo() {
         for (int i = 0; i < cat->OptList.Count(); ++i)
             OptPropsLst->addItem(Q(OptItemText(cat->OptList.Items(i))));
 
-    PosEdt->setText(Q(FormatPos(Selected->Pos)));
-    DirEdt->setText(Q(DirText(Selected->Dir)));
+    PosEdt->setText(Q(FormatPos(Editor.Document.Selected->Pos)));
+    DirEdt->setText(Q(DirText(Editor.Document.Selected->Dir)));
     CatEdt->setText(cat ? Q(cat->Name) : QString());
-}
-
-void TMainFrm::SetObjectProp(const std::string& Name, const std::string& Value, TCObject* Obj) {
-    Obj->Props->SetProp(Name, Value);
-}
-
-void TMainFrm::SetSelectedProp(const std::string& Name, const std::string& Value) {
-    SetObjectProp(Name, Value, Selected);
 }
 
 void TMainFrm::Nowawaciwo1Click(QObject*) {
@@ -93,8 +85,8 @@ void TMainFrm::Usuzaznwaciwo1Click(QObject*) {
 
 void TMainFrm::OptPropsLstDblClick(QObject*) {
     const int idx = OptPropsLst->currentRow();
-    if (idx < 0 || !Selected || !Selected->Cat) return;
-    const TPropsList& opt = Selected->Cat->OptList;
+    if (idx < 0 || !Editor.Document.Selected || !Editor.Document.Selected->Cat) return;
+    const TPropsList& opt = Editor.Document.Selected->Cat->OptList;
     if (idx >= opt.Count()) return;
     TStringGrid* grid = ObjectProperties;
     grid->SetRowCount(grid->RowCount() + 1);
@@ -104,11 +96,11 @@ void TMainFrm::OptPropsLstDblClick(QObject*) {
 }
 
 void TMainFrm::PropsConfirmBtnClick(QObject*) {
-    if (!Selected) return;  // the panel is disabled then; nothing to apply to
+    if (!Editor.Document.Selected) return;  // the panel is disabled then; nothing to apply to
     TGridRows rows;
     for (int r = 1; r < ObjectProperties->RowCount(); ++r)
         rows.emplace_back(ObjectProperties->Cells(0, r), ObjectProperties->Cells(1, r));
-    ConfirmObject(*Selected, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
+    ConfirmObject(*Editor.Catalogue.CatsList, *Editor.Document.Selected, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
                   DirEdt->text().toStdString(), rows);
     RefreshObjectInfo();
 }

@@ -23,8 +23,8 @@ public:
 
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
     std::vector<std::string> lines;
-    if (Objects)
-        lines = ExportSceneLines(*Objects, QuotedProps.get());
+    if (Editor.Document.Objects)
+        lines = ExportSceneLines(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
     // One setPlainText for the whole text: appending line by line is far slower. Every
     // line ends with a line break, the last one too, so a copied block pasted into a
     // scene file does not run into the line after it.
@@ -47,9 +47,9 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     std::string fileName;
     if (!vcl::Dialogs().OpenFile(this, SceneFileOpen, fileName))
         return;
-    if (!Objects)
-        Objects = std::make_unique<TObjectList>();
+    if (!Editor.Document.Objects)
+        Editor.Document.Objects = std::make_unique<TObjectList>();
     FormImportHost host;
-    ImportSceneFile(fileName, *Objects, *CatsList, host);
+    ImportSceneFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, host);
     UpdateMap();
 }

@@ -22,20 +22,20 @@ void TMainFrm::DrawBoxMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardMo
                                 int X, int Y) {
     // The left press needs nothing more: the widget keeps the pointer until release.
     if (Button == Qt::MiddleButton) {
-        Panning = true;
-        PanLast = QPoint(X, Y);
+        Editor.View.Panning = true;
+        Editor.View.PanLast = QPoint(X, Y);
     }
 }
 
 void TMainFrm::DrawBoxMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
-    CursorWorld = ScreenToWorld(QPoint(X, Y));
-    if (Panning && PanTo(QPoint(X, Y))) UpdateMap();
+    Editor.View.CursorWorld = ScreenToWorld(Editor.View, QPoint(X, Y));
+    if (Editor.View.Panning && PanTo(Editor.View, QPoint(X, Y))) UpdateMap();
 }
 
 void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
                               int X, int Y) {
     if (Button == Qt::MiddleButton) {
-        Panning = false;
+        Editor.View.Panning = false;
         return;
     }
     if (Button != Qt::LeftButton) return;
@@ -48,7 +48,7 @@ void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModi
         tools.Delete = ObjDelRd->isChecked();
         tools.Move = ChPosRd->isChecked();
         tools.Turn = ChDirRd->isChecked();
-        RunToolSteps(tools, QPoint(X, Y), ChosenCategory(ItemSelector), step,
+        RunToolSteps(Editor, tools, QPoint(X, Y), ChosenCategory(ItemSelector), step,
                      [this] { RefreshObjectInfo(); });
         UpdateMap();
     } catch (const std::exception& e) {
@@ -61,7 +61,7 @@ void TMainFrm::DelAllBtnClick(QObject*) {
                                   "Potwierdź operację", vcl::TMsgButtons::OkCancel,
                                   vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
         return;
-    if (Objects) DeleteAllObjects(*Objects);
-    Selected = nullptr;
+    if (Editor.Document.Objects) DeleteAllObjects(*Editor.Document.Objects);
+    Editor.Document.Selected = nullptr;
     UpdateMap();
 }

@@ -6,23 +6,23 @@
 #include "platform/gui/PictureBox.h"
 
 void TMainFrm::Zmniejsz1Click(QObject*) {
-    ZoomOut();
+    ZoomOut(Editor.View);
     UpdateMap();
 }
 
 void TMainFrm::Zwiksz1Click(QObject*) {
-    ZoomIn();
+    ZoomIn(Editor.View);
     UpdateMap();
 }
 
 void TMainFrm::Ustaw1Click(QObject*) {
-    std::string text = ScaleQueryText();
+    std::string text = ScaleQueryText(Editor.View);
     double scale = 0;
     if (vcl::Dialogs().InputQuery(this, "Ustawianie powiększenia",
                                   "Wprowadź powiększenie (px/m):", text)) {
         // A scale at or below 0 is refused like a text that is no number.
         if (ParseScaleAnswer(text, scale))
-            Scale = scale;
+            Editor.View.Scale = scale;
         else
             vcl::Dialogs().MessageBox(nullptr, "Błędna wartość powiększenia.", "Błąd!",
                                       vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
@@ -31,17 +31,17 @@ void TMainFrm::Ustaw1Click(QObject*) {
 }
 
 void TMainFrm::FullViewBtnClick(QObject*) {
-    FullView();
+    FullView(Editor.View);
     UpdateMap();
 }
 
 void TMainFrm::ZoomTrackChange(QObject*) {
-    Scale = ScaleFromTrack(ZoomTrack->value());
+    Editor.View.Scale = ScaleFromTrack(ZoomTrack->value());
     UpdateMap();
 }
 
 void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, const QPoint&,
                               bool&) {
     // Handled stays unset: the focused control takes the turn as well.
-    if (WheelZoom(DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
+    if (WheelZoom(Editor.View, DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
 }

@@ -2,6 +2,7 @@
 // placeholder pictures and relief. Loading may end with an error, never worse, and the
 // document and relief exist whatever happened.
 #include <QImage>
+#include "tests/support/FreshEditor.h"
 #include <deque>
 #include <filesystem>
 #include "editor/core/model/CTypes.h"
@@ -50,9 +51,7 @@ const std::string& DataDir() {
 }
 
 void FreshState() {
-    ResetEditorState();
-    DoneCTypes();
-    InitCTypes();
+    editortest::FreshEditor();
 }
 
 } // namespace
@@ -63,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FreshState();
     TreeHost host;
     try {
-        LoadCatalogue(host, dir);
+        LoadCatalogue(CurrentEditor(), host, dir);
     } catch (const vcl::Exception&) {
     }
-    FUZZ_CHECK(Objects && Relief, "document or relief missing after loading");
+    FUZZ_CHECK(CurrentEditor().Document.Objects && CurrentEditor().Document.Relief, "document or relief missing after loading");
     for (TCCat* cat : host.Nodes)
-        if (cat) FUZZ_CHECK(CatsList->FindCat(cat->Name) != nullptr, cat->Name);
+        if (cat) FUZZ_CHECK(CurrentEditor().Catalogue.CatsList->FindCat(cat->Name) != nullptr, cat->Name);
     FreshState();
     return 0;
 }

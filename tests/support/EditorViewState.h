@@ -1,18 +1,17 @@
 #pragma once
 // The editor state the view tests start from, and objects placed by hand.
 #include <memory>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 
 namespace editortest {
 
-// Fresh shared state (the categories list made once per program), an empty object list
-// and the 800 by 800 view around the origin.
+// A fresh editor with an empty object list and the 800 by 800 view around the origin.
 inline void ResetViewState() {
-    ResetEditorState();
-    if (!CatsList) InitCTypes();
-    Objects = std::make_unique<TObjectList>();
-    ViewX1 = -400; ViewY1 = -400; ViewX2 = 400; ViewY2 = 400;
+    editortest::FreshEditor();
+    CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
+    CurrentEditor().View.SetDefaultRect();
 }
 
 // An object of category cat without properties, appended to the object list.
@@ -22,8 +21,8 @@ inline TCObject* PlaceObject(TCCat* cat, float x, float y, float dir = 0) {
     o->Pos = {x, y};
     o->Dir = dir;
     o->Props = std::make_unique<TPropsList>();
-    Objects->push_back(std::move(o));
-    return Objects->back().get();
+    CurrentEditor().Document.Objects->push_back(std::move(o));
+    return CurrentEditor().Document.Objects->back().get();
 }
 
 } // namespace editortest

@@ -25,11 +25,11 @@ uint8_t KindOf(const std::string& kind) {
     return 0;
 }
 
-void ReadCategories(const vcl::TXmlElement* categories,
+void ReadCategories(TCatalogue& catalogue, const vcl::TXmlElement* categories,
                     const std::string& dataDir, const std::string& suffix) {
     for (const auto& c : categories->Children()) {
         const vcl::TXmlElement* e = c.get();
-        TCCat* cat = CatsList->Add(std::make_unique<TCCat>());
+        TCCat* cat = catalogue.CatsList->Add(std::make_unique<TCCat>());
         cat->Name = e->Name();
         cat->Title = e->Attribute("title");
         cat->Radius = ParseFloat(e->Attribute("radius"));
@@ -39,13 +39,13 @@ void ReadCategories(const vcl::TXmlElement* categories,
             cat->Picture = std::make_shared<QImage>();
             *cat->Picture = vcl::LoadPicture(file);
         } else {
-            cat->Picture = NoImagePicture;
+            cat->Picture = catalogue.NoImagePicture;
         }
         cat->Kind = KindOf(e->Attribute("kind"));
     }
 }
 
-void ApplySets(TCatalogueHost& host, const vcl::TXmlElement* sets) {
+void ApplySets(TCatalogue& catalogue, TCatalogueHost& host, const vcl::TXmlElement* sets) {
     std::vector<std::string> names;
     for (const auto& s : sets->Children()) {
         const vcl::TXmlElement* set = s.get();
@@ -56,26 +56,27 @@ void ApplySets(TCatalogueHost& host, const vcl::TXmlElement* sets) {
         names.clear();
         SplitChar(names, ',', applyFor->Attribute("cats"));
         for (const std::string& name : names) {
-            TCCat* cat = CatsList->FindCat(name);
+            TCCat* cat = catalogue.CatsList->FindCat(name);
             if (!cat)
                 throw vcl::Exception("Brak kategorii \"" + name + "\" wymienionej w ApplyFor "
                                      "zestawu właściwości " + set->Name());
-            LoadProps(host, set, cat->PropList, cat->OptList, sets);
+            LoadProps(host, catalogue.QuotedProps.get(), set, cat->PropList, cat->OptList, sets);
         }
     }
 }
 
 } // namespace
 
-void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
+void LoadCatalogue(TEditor& editor, TCatalogueHost& host, const std::string& dataDir) {
+    TCatalogue& catalogue = editor.Catalogue;
     // Created before anything can fail, so no command meets a missing document or relief.
-    if (!Objects)
-        Objects = std::make_unique<TObjectList>();
-    if (!Relief)
-        Relief = std::make_unique<QImage>();
+    if (!editor.Document.Objects)
+        editor.Document.Objects = std::make_unique<TObjectList>();
+    if (!editor.Document.Relief)
+        editor.Document.Relief = std::make_unique<QImage>();
 
     host.LogMsg("Przygotowywanie programu do działania...", true);
-    QuotedProps = std::make_unique<TQuotedProps>();
+    catalogue.QuotedProps = std::make_unique<TQuotedProps>();
     host.SetGridHeader("Nazwa", "Wartość");
 
     host.LogMsg("Czytanie głównego pliku XML danych obiektów...", true);
@@ -88,36 +89,35 @@ void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir) {
         Required(info, "PhotoFormat", "elemencie info")->Attribute("extension");
 
     host.LogMsg("Ładowanie specjalnych obrazków...", true);
-    NothingPicture = std::make_shared<QImage>();
-    *NothingPicture = vcl::LoadPicture(dataDir + "special_img/nothing" + suffix);
-    NoImagePicture = std::make_shared<QImage>();
-    *NoImagePicture = vcl::LoadPicture(dataDir + "special_img/noimg" + suffix);
+    catalogue.NothingPicture = std::make_shared<QImage>();
+    *catalogue.NothingPicture = vcl::LoadPicture(dataDir + "special_img/nothing" + suffix);
+    catalogue.NoImagePicture = std::make_shared<QImage>();
+    *catalogue.NoImagePicture = vcl::LoadPicture(dataDir + "special_img/noimg" + suffix);
 
     host.LogMsg("Ładowanie danych kategorii...", true);
     const vcl::TXmlElement* categories = Required(root, "Categories", "pliku items.xml");
-    ReadCategories(categories, dataDir, suffix);
+    ReadCategories(catalogue, categories, dataDir, suffix);
 
     host.LogMsg("Ładowanie właściwości załączanych", true);
     const vcl::TXmlElement* sets = Required(root, "Props_inc", "pliku items.xml");
-    ApplySets(host, sets);
+    ApplySets(catalogue, host, sets);
 
     host.LogMsg("Ładowanie załączonych i podstawowych właściwości...", true);
-    for (int i = 0; i < CatsList->Count(); ++i) {
-        TCCat* cat = CatsList->Items(i);
+    for (int i = 0; i < catalogue.CatsList->Count(); ++i) {
+        TCCat* cat = catalogue.CatsList->Items(i);
         host.LogMsg("Ładowanie właściwości kategorii: " + cat->Name, false);
-        LoadProps(host, categories->ChildNamed(cat->Name), cat->PropList, cat->OptList, sets);
+        LoadProps(host, catalogue.QuotedProps.get(), categories->ChildNamed(cat->Name),
+                  cat->PropList, cat->OptList, sets);
     }
 
     host.LogMsg("Tworzenie menu kategorii...", true);
-    BuildCategoryTree(host, nullptr, Required(root, "Categories_menu", "pliku items.xml"));
+    BuildCategoryTree(host, *catalogue.CatsList, nullptr,
+                      Required(root, "Categories_menu", "pliku items.xml"));
 
     host.LogMsg("Kończenie ładowania...", true);
-    ViewX1 = -400;
-    ViewY1 = -400;
-    ViewX2 = 400;
-    ViewY2 = 400;
-    *Relief = QImage();
-    *Relief = vcl::LoadBitmap(dataDir + "defmap.bmp");
+    editor.View.SetDefaultRect();
+    *editor.Document.Relief = QImage();
+    *editor.Document.Relief = vcl::LoadBitmap(dataDir + "defmap.bmp");
 
     host.LogMsg("Ukończono ładowanie danych.", true);
     host.HideLoading();

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 #include <vector>
-#include "editor/core/model/CTypes.h"
+#include "editor/core/model/EditorState.h"
 
 namespace vcl { class TXmlElement; }
 
@@ -31,13 +31,15 @@ void SplitChar(std::vector<std::string>& list, char separator, const std::string
 
 // Reads the property children of element (a category element or a property set) into
 // the two lists; Includes are resolved against setRoot (Props_inc).
-void LoadProps(TCatalogueHost& host, const vcl::TXmlElement* element, TPropsList& defaults,
-               TPropsList& optional, const vcl::TXmlElement* setRoot);
+// Names marked quoted go to quoted (when there is one).
+void LoadProps(TCatalogueHost& host, TQuotedProps* quoted, const vcl::TXmlElement* element,
+               TPropsList& defaults, TPropsList& optional, const vcl::TXmlElement* setRoot);
 
 // Adds the Node/Item children of element under parent, depth first, in document order.
-void BuildCategoryTree(TCatalogueHost& host, TCatalogueHost::TNode parent,
+void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHost::TNode parent,
                        const vcl::TXmlElement* element);
 
 // The whole loading of the editor's start. dataDir ends with '/'. An error that ends
 // loading propagates; what earlier steps set up stays.
-void LoadCatalogue(TCatalogueHost& host, const std::string& dataDir = "./data/");
+void LoadCatalogue(TEditor& editor, TCatalogueHost& host,
+                   const std::string& dataDir = "./data/");

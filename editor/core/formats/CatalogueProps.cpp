@@ -21,9 +21,9 @@ void SplitChar(std::vector<std::string>& list, char separator, const std::string
 
 namespace {
 
-void RecordQuoted(const std::string& name) {
-    if (QuotedProps && QuotedProps->IndexOf(name) < 0)
-        QuotedProps->Add(name);
+void RecordQuoted(TQuotedProps* quoted, const std::string& name) {
+    if (quoted && quoted->IndexOf(name) < 0)
+        quoted->Add(name);
 }
 
 const vcl::TXmlElement* FindSet(const vcl::TXmlElement* setRoot, const std::string& name) {
@@ -45,6 +45,7 @@ struct TReading {
 struct TReadings {
     std::vector<TReading> stack;
     std::unordered_set<const vcl::TXmlElement*> open;
+    TQuotedProps* quoted = nullptr;
 
     void Push(const vcl::TXmlElement* element) {
         stack.push_back({element});
@@ -95,7 +96,7 @@ void Step(TReadings& readings, TPropsList& defaults, TPropsList& optional,
     }
     const std::string name = child->Attribute("name");
     if (child->Attribute("quoted") == "1")
-        RecordQuoted(name);
+        RecordQuoted(readings.quoted, name);
     if (!r.current)
         throw vcl::Exception("Element \"" + tag + "\" przed pierwszym Property lub Optional");
     r.current->SetProp(name, child->Attribute("value"));
@@ -103,9 +104,10 @@ void Step(TReadings& readings, TPropsList& defaults, TPropsList& optional,
 
 } // namespace
 
-void LoadProps(TCatalogueHost& host, const vcl::TXmlElement* element, TPropsList& defaults,
-               TPropsList& optional, const vcl::TXmlElement* setRoot) {
+void LoadProps(TCatalogueHost& host, TQuotedProps* quoted, const vcl::TXmlElement* element,
+               TPropsList& defaults, TPropsList& optional, const vcl::TXmlElement* setRoot) {
     TReadings readings;
+    readings.quoted = quoted;
     readings.Push(element);
     while (!readings.stack.empty()) {
         const TReading& r = readings.stack.back();

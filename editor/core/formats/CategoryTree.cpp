@@ -1,10 +1,11 @@
 // The category tree from Categories_menu: Node elements are branches, Items leaves.
 #include <vector>
+#include "editor/core/model/EditorState.h"
 #include "editor/core/formats/CatalogueLoader.h"
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
 
-void BuildCategoryTree(TCatalogueHost& host, TCatalogueHost::TNode parent,
+void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHost::TNode parent,
                        const vcl::TXmlElement* element) {
     // A stack of open branches instead of recursion: a deeply nested menu cannot
     // exhaust the stack.
@@ -26,7 +27,7 @@ void BuildCategoryTree(TCatalogueHost& host, TCatalogueHost::TNode parent,
             const std::string name = child->Attribute("name");
             try {
                 host.LogMsg("Tworzenie elementu: \"" + name + "\"", false);
-                TCCat* cat = CatsList->FindCat(name);
+                TCCat* cat = cats.FindCat(name);
                 if (!cat)
                     throw vcl::Exception("Brak kategorii \"" + name + "\" w Categories");
                 host.AddTreeNode(at, cat->Title, cat);

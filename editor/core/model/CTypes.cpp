@@ -73,17 +73,6 @@ TCCat* TCatsList::FindCat(const std::string& name) const {
     return nullptr;
 }
 
-TCatsList* CatsList = nullptr;
-
-void InitCTypes() {
-    if (!CatsList) CatsList = new TCatsList;
-}
-
-void DoneCTypes() {
-    delete CatsList;
-    CatsList = nullptr;
-}
-
 std::string FormatCoord(float value) {
     std::string s = vcl::FloatToStrFixed(value, 5, 2, vcl::FormatSettings().DecimalSeparator);
     auto comma = s.find(',');

@@ -14,8 +14,6 @@ struct TObjProp {
 // Properties in insertion order; a name occurs at most once (case counts).
 class TPropsList {
 public:
-    std::string Extra;  // set empty, never read
-
     int Count() const { return static_cast<int>(items_.size()); }
     // Raises vcl::EListError "List index out of bounds (<i>)" outside 0..Count-1.
     TObjProp& Items(int index);
@@ -32,7 +30,6 @@ private:
 class TCCat {
 public:
     std::string Name;
-    std::vector<std::string> ExtraList;
     TPropsList PropList;
     TPropsList OptList;
     uint8_t Kind = 0;    // 0 other, 1 bot, 2 build, 3 alien, 4 portable, 5 decor
@@ -42,7 +39,7 @@ public:
     std::string Title;
 };
 
-// Categories in catalogue order; the list owns them for the whole run.
+// Categories in catalogue order; the list owns them for the whole run of the editor.
 class TCatsList {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
@@ -67,11 +64,6 @@ public:
     float Dir = 0;
     std::unique_ptr<TPropsList> Props;  // given by the creator at once
 };
-
-// The unit variable of CTypes: created by InitCTypes, freed by DoneCTypes.
-extern TCatsList* CatsList;
-void InitCTypes();
-void DoneCTypes();
 
 // One coordinate of the position text: fixed-point with precision 5 and 2 decimals,
 // '.' as point.

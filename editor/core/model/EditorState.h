@@ -1,6 +1,6 @@
 #pragma once
-// The map editor's shared state: the map document, the view and the small pieces of
-// pointer and wait state its modules read (unit variables of MainForm).
+// The map editor's state, grouped by what it is: the map document, the catalogue and the
+// view. One TEditor holds all three for a run of the editor.
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -30,19 +30,50 @@ private:
     std::vector<QString> keys_;
 };
 
-extern std::unique_ptr<TObjectList> Objects;   // none until loading creates it
-extern TCObject* Selected;
-extern double Scale;
-extern float ViewX1, ViewY1, ViewX2, ViewY2;
-extern std::unique_ptr<QImage> Relief;         // none until loading creates it
-extern std::string ReliefPath;
-extern std::unique_ptr<TQuotedProps> QuotedProps;
-extern std::shared_ptr<QImage> NothingPicture;
-extern std::shared_ptr<QImage> NoImagePicture;
-extern std::string LastWaitText;
-extern TWorldPos CursorWorld;
-extern QPoint PanLast;
-extern bool Panning;
+// The default view: -400..400 m on both axes.
+inline constexpr float kDefaultViewHalf = 400;
 
-// Back to the values at library load (tests and the editor's start).
-void ResetEditorState();
+// The map being edited: its objects, the selection and the relief picture.
+struct TMapDocument {
+    std::unique_ptr<TObjectList> Objects;   // none until loading creates it
+    TCObject* Selected = nullptr;
+    std::unique_ptr<QImage> Relief;         // none until loading creates it
+    std::string ReliefPath;
+
+    TMapDocument() = default;
+    TMapDocument(const TMapDocument&) = delete;
+    TMapDocument& operator=(const TMapDocument&) = delete;
+    ~TMapDocument();
+};
+
+// What the catalogue file gives: the categories, the quoted property names and the two
+// placeholder pictures. Fixed once loading has ended.
+struct TCatalogue {
+    std::unique_ptr<TCatsList> CatsList = std::make_unique<TCatsList>();  // empty at start
+    std::unique_ptr<TQuotedProps> QuotedProps;
+    std::shared_ptr<QImage> NothingPicture;
+    std::shared_ptr<QImage> NoImagePicture;
+};
+
+// The window onto the map: scale, the visible world rectangle, and pointer and wait state.
+struct TViewState {
+    double Scale = 1.0;
+    float ViewX1 = 0, ViewY1 = 0, ViewX2 = 0, ViewY2 = 0;
+    TWorldPos CursorWorld;
+    QPoint PanLast;
+    bool Panning = false;
+    std::string LastWaitText;
+
+    // The default view rectangle.
+    void SetDefaultRect() {
+        ViewX1 = ViewY1 = -kDefaultViewHalf;
+        ViewX2 = ViewY2 = kDefaultViewHalf;
+    }
+};
+
+// One run of the editor: made when main starts, freed when it returns.
+struct TEditor {
+    TCatalogue Catalogue;
+    TMapDocument Document;
+    TViewState View;
+};

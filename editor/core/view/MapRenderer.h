@@ -20,18 +20,18 @@ int ReliefPixel(double v);
 struct TReliefRect {
     int Left, Top, Right, Bottom;
 };
-TReliefRect ReliefSourceRect();
+TReliefRect ReliefSourceRect(const TViewState& view);
 
 // The box size for the current view and Scale. Raises vcl::Exception for a Scale at or
 // below 0 and for a box too large to allocate.
-QSize MapBoxSize();
+QSize MapBoxSize(const TViewState& view);
 
 // Background and the stretched relief over the whole image.
 // Every call counts one map drawn (MapsDrawn), for the diagnostics of the redraw.
-void DrawBackground(QImage& box, const QImage* relief);
+void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
 // Every drawable object in list order, straight into the box's pixels (MapRaster.h):
 // kind circle, the selected one's white inner ring, heading line.
-void DrawObjects(QImage& box, const TObjectList& objects, const TCObject* selected);
+void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects, const TCObject* selected);
 
 // Maps drawn since start (calls of DrawBackground).
 int MapsDrawn();

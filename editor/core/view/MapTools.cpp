@@ -1,4 +1,5 @@
 #include "editor/core/view/MapTools.h"
+#include "editor/core/model/EditorState.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -51,59 +52,59 @@ float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
     return static_cast<float>(dir);
 }
 
-void RunToolSteps(const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
+void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
                   std::string& step, const std::function<void()>& refresh) {
     if (tools.Add) {
         step = "add";
         if (chosen) {
-            TCCat* cat = CatsList->FindCat(chosen->Name);
-            Selected = AddObject(*Objects, cat, ScreenToWorld(pt));
+            TCCat* cat = editor.Catalogue.CatsList->FindCat(chosen->Name);
+            editor.Document.Selected = AddObject(*editor.Document.Objects, cat, ScreenToWorld(editor.View, pt));
             refresh();
         }
     }
     if (tools.Select || tools.Delete) {
         step = "selection";
-        if (TCObject* hit = FindNearest(*Objects, ScreenToWorld(pt))) {
-            Selected = hit;
+        if (TCObject* hit = FindNearest(*editor.Document.Objects, ScreenToWorld(editor.View, pt))) {
+            editor.Document.Selected = hit;
             refresh();
         } else {
             // Objects with a category exist but all lie too far: nothing is selected.
-            if (std::any_of(Objects->begin(), Objects->end(),
+            if (std::any_of(editor.Document.Objects->begin(), editor.Document.Objects->end(),
                             [](const auto& o) { return o->Cat != nullptr; }))
-                Selected = nullptr;
+                editor.Document.Selected = nullptr;
         }
     }
     if (tools.Delete) {
         step = "removal";
-        if (Selected) {
-            DeleteObject(*Objects, Selected);
-            Selected = nullptr;
+        if (editor.Document.Selected) {
+            DeleteObject(*editor.Document.Objects, editor.Document.Selected);
+            editor.Document.Selected = nullptr;
         }
     }
     if (tools.Move) {
         step = "position change";
-        if (Selected) {
-            Selected->Pos = ScreenToWorld(pt);
+        if (editor.Document.Selected) {
+            editor.Document.Selected->Pos = ScreenToWorld(editor.View, pt);
             refresh();
         }
     }
     if (tools.Turn) {
         step = "orientation change";
-        if (Selected) {
-            Selected->Dir = HeadingTo(Selected->Pos, ScreenToWorld(pt));
+        if (editor.Document.Selected) {
+            editor.Document.Selected->Dir = HeadingTo(editor.Document.Selected->Pos, ScreenToWorld(editor.View, pt));
             refresh();
         }
     }
 }
 
-bool PanTo(const QPoint& pt) {
-    if (pt == PanLast) return false;
-    const int dxp = pt.x() - PanLast.x(), dyp = pt.y() - PanLast.y();
-    const double mx = PxToMetres(dxp), my = PxToMetres(dyp);
-    ViewX1 = static_cast<float>(ViewX1 - mx);
-    ViewX2 = static_cast<float>(ViewX2 - mx);
-    ViewY1 = static_cast<float>(ViewY1 - my);
-    ViewY2 = static_cast<float>(ViewY2 - my);
-    PanLast = pt;
+bool PanTo(TViewState& view, const QPoint& pt) {
+    if (pt == view.PanLast) return false;
+    const int dxp = pt.x() - view.PanLast.x(), dyp = pt.y() - view.PanLast.y();
+    const double mx = PxToMetres(view, dxp), my = PxToMetres(view, dyp);
+    view.ViewX1 = static_cast<float>(view.ViewX1 - mx);
+    view.ViewX2 = static_cast<float>(view.ViewX2 - mx);
+    view.ViewY1 = static_cast<float>(view.ViewY1 - my);
+    view.ViewY2 = static_cast<float>(view.ViewY2 - my);
+    view.PanLast = pt;
     return true;
 }

@@ -24,8 +24,8 @@ struct TToolButtons {
 // The tool steps of a left release at pixel pt, in their fixed order. chosen is the
 // category of the chosen tree leaf (nullptr for none or a branch). step names the step
 // in progress for the error report; refresh runs where the panel is refilled.
-void RunToolSteps(const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
+void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
                   std::string& step, const std::function<void()>& refresh);
 
 // One pan step to pixel pt; false when the pointer has not moved since the last one.
-bool PanTo(const QPoint& pt);
+bool PanTo(TViewState& view, const QPoint& pt);

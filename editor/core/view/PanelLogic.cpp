@@ -1,4 +1,5 @@
 #include "editor/core/view/PanelLogic.h"
+#include "editor/core/model/EditorState.h"
 #include "platform/Convert.h"
 #include "platform/FormatSettings.h"
 
@@ -8,9 +9,9 @@ std::string DirText(float dir) {
 
 std::string OptItemText(const TObjProp& prop) { return prop.Name + " = " + prop.Value; }
 
-void ConfirmObject(TCObject& obj, const std::string& catText, const std::string& posText,
+void ConfirmObject(const TCatsList& cats, TCObject& obj, const std::string& catText, const std::string& posText,
                    const std::string& dirText, const TGridRows& rows) {
-    obj.Cat = CatsList ? CatsList->FindCat(catText) : nullptr;
+    obj.Cat = cats.FindCat(catText);
     obj.Pos = ParsePos(posText);
     obj.Dir = static_cast<float>(vcl::StrToFloat(dirText));
     if (!obj.Props) obj.Props = std::make_unique<TPropsList>();

@@ -16,5 +16,5 @@ using TGridRows = std::vector<std::pair<std::string, std::string>>;
 // Applies the panel's texts to obj in order: category, position, heading, properties.
 // A malformed position or heading raises the conversion error after the steps before
 // it have taken effect.
-void ConfirmObject(TCObject& obj, const std::string& catText, const std::string& posText,
+void ConfirmObject(const TCatsList& cats, TCObject& obj, const std::string& catText, const std::string& posText,
                    const std::string& dirText, const TGridRows& rows);

@@ -11,22 +11,22 @@ int64_t RoundHalfEven(double value) {
     return static_cast<int64_t>(r);
 }
 
-int32_t MetresToPx(double metres) {
+int32_t MetresToPx(const TViewState& view, double metres) {
     return static_cast<int32_t>(static_cast<uint32_t>(
-        static_cast<uint64_t>(RoundHalfEven(metres * Scale))));
+        static_cast<uint64_t>(RoundHalfEven(metres * view.Scale))));
 }
 
-double PxToMetres(int32_t pixels) { return pixels / Scale; }
+double PxToMetres(const TViewState& view, int32_t pixels) { return pixels / view.Scale; }
 
-QPoint WorldToScreen(const TWorldPos& point) {
-    return QPoint(MetresToPx(static_cast<double>(point.X) - ViewX1),
-                  MetresToPx(-static_cast<double>(point.Y) - ViewY1));
+QPoint WorldToScreen(const TViewState& view, const TWorldPos& point) {
+    return QPoint(MetresToPx(view, static_cast<double>(point.X) - view.ViewX1),
+                  MetresToPx(view, -static_cast<double>(point.Y) - view.ViewY1));
 }
 
-TWorldPos ScreenToWorld(const QPoint& point) {
+TWorldPos ScreenToWorld(const TViewState& view, const QPoint& point) {
     TWorldPos w;
-    w.X = static_cast<float>(PxToMetres(point.x()) + ViewX1);
-    w.Y = static_cast<float>(-(PxToMetres(point.y()) + ViewY1));
+    w.X = static_cast<float>(PxToMetres(view, point.x()) + view.ViewX1);
+    w.Y = static_cast<float>(-(PxToMetres(view, point.y()) + view.ViewY1));
     return w;
 }
 

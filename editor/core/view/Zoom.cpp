@@ -6,32 +6,29 @@
 #include "platform/Convert.h"
 #include "platform/FormatSettings.h"
 
-void ZoomOut() { Scale = Scale / 1.5; }
-void ZoomIn() { Scale = Scale * 1.5; }
+void ZoomOut(TViewState& view) { view.Scale = view.Scale / 1.5; }
+void ZoomIn(TViewState& view) { view.Scale = view.Scale * 1.5; }
 
-void FullView() {
-    ViewX1 = -400;
-    ViewY1 = -400;
-    ViewX2 = 400;
-    ViewY2 = 400;
-    Scale = 0.7;
+void FullView(TViewState& view) {
+    view.SetDefaultRect();
+    view.Scale = 0.7;
 }
 
-bool WheelZoom(int w, int h, int delta) {
+bool WheelZoom(TViewState& view, int w, int h, int delta) {
     if (w == 0 || h == 0) return false;
-    const float cx = CursorWorld.X, cy = CursorWorld.Y;
-    const float w0 = static_cast<float>(PxToMetres(w));
-    const float h0 = static_cast<float>(PxToMetres(h));
-    const float fx = std::fabs(cx - ViewX1) / w0;
-    const float fy = std::fabs(-cy - ViewY1) / h0;
-    Scale = Scale - delta / 500.0;
-    if (Scale < 0.5) Scale = 0.5;
-    const float w1 = static_cast<float>(PxToMetres(w));
-    const float h1 = static_cast<float>(PxToMetres(h));
-    ViewX1 = cx - fx * w1;
-    ViewX2 = cx + (1 - fx) * w1;
-    ViewY1 = -cy - fy * h1;
-    ViewY2 = -cy + (1 - fy) * h1;
+    const float cx = view.CursorWorld.X, cy = view.CursorWorld.Y;
+    const float w0 = static_cast<float>(PxToMetres(view, w));
+    const float h0 = static_cast<float>(PxToMetres(view, h));
+    const float fx = std::fabs(cx - view.ViewX1) / w0;
+    const float fy = std::fabs(-cy - view.ViewY1) / h0;
+    view.Scale = view.Scale - delta / 500.0;
+    if (view.Scale < 0.5) view.Scale = 0.5;
+    const float w1 = static_cast<float>(PxToMetres(view, w));
+    const float h1 = static_cast<float>(PxToMetres(view, h));
+    view.ViewX1 = cx - fx * w1;
+    view.ViewX2 = cx + (1 - fx) * w1;
+    view.ViewY1 = -cy - fy * h1;
+    view.ViewY2 = -cy + (1 - fy) * h1;
     return true;
 }
 
@@ -44,8 +41,8 @@ int TrackPositionFor(double scale) {
 
 double ScaleFromTrack(int position) { return std::max(position, 1) / 100.0; }
 
-std::string ScaleQueryText() {
-    return vcl::FloatToStrGeneral(Scale, 5, vcl::FormatSettings().DecimalSeparator);
+std::string ScaleQueryText(const TViewState& view) {
+    return vcl::FloatToStrGeneral(view.Scale, 5, vcl::FormatSettings().DecimalSeparator);
 }
 
 bool ParseScaleAnswer(const std::string& text, double& scale) {
@@ -56,6 +53,6 @@ bool ParseScaleAnswer(const std::string& text, double& scale) {
     return true;
 }
 
-std::string ScaleStatusText() {
-    return vcl::FloatToStrFixed(Scale, 5, 2, vcl::FormatSettings().DecimalSeparator) + " px/m";
+std::string ScaleStatusText(const TViewState& view) {
+    return vcl::FloatToStrFixed(view.Scale, 5, 2, vcl::FormatSettings().DecimalSeparator) + " px/m";
 }

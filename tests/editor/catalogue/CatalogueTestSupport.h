@@ -1,6 +1,7 @@
 #pragma once
 // A fake window for the catalogue loading and a throw-away data folder.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
 #include <QImage>
 #include <QTemporaryDir>
 #include <deque>
@@ -105,17 +106,10 @@ inline std::string Catalogue(const std::string& sets, const std::string& cats,
            "</Categories>\n<Categories_menu>" + menu + "</Categories_menu>\n</Top>\n";
 }
 
-// The state of a library just loaded: no document, no categories.
-inline void FreshLibraryState() {
-    ResetEditorState();
-    DoneCTypes();
-    InitCTypes();
-}
-
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { FreshLibraryState(); }
-    void TearDown() override { FreshLibraryState(); }
+    void SetUp() override { editortest::FreshEditor(); }
+    void TearDown() override { editortest::FreshEditor(); }
     // Loads and swallows an ending error; returns its message (empty when none).
     std::string Load(const std::string& xml) {
         data.Write(xml);
@@ -123,7 +117,7 @@ protected:
     }
     std::string LoadAgain() {
         try {
-            LoadCatalogue(host, data.Dir());
+            LoadCatalogue(CurrentEditor(), host, data.Dir());
         } catch (const std::exception& e) {
             return std::string("ERR:") + e.what();
         }
@@ -136,7 +130,7 @@ protected:
             s += (i ? " " : "") + l.Items(i).Name + "=" + l.Items(i).Value;
         return s;
     }
-    TCCat* Cat(const std::string& name) { return CatsList->FindCat(name); }
+    TCCat* Cat(const std::string& name) { return CurrentEditor().Catalogue.CatsList->FindCat(name); }
 
     DataDir data;
     FakeHost host;

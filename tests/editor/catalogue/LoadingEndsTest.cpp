@@ -1,5 +1,7 @@
 // Every error that ends the loading: the step it ends in and what stays set up.
 #include <functional>
+#include "tests/support/FreshEditor.h"
+#include "editor/core/model/EditorState.h"
 #include "CatalogueTestSupport.h"
 
 namespace {
@@ -37,12 +39,12 @@ struct EndCase {
     std::function<void()> Check;                        // what remains
 };
 
-void NoPlaceholders() { EXPECT_FALSE(NothingPicture); EXPECT_FALSE(NoImagePicture); }
+void NoPlaceholders() { EXPECT_FALSE(CurrentEditor().Catalogue.NothingPicture); EXPECT_FALSE(CurrentEditor().Catalogue.NoImagePicture); }
 void BrokenBInList() {
-    ASSERT_EQ(CatsList->Count(), 2);
-    EXPECT_EQ(CatsList->Items(0)->Radius, 1.0f);
-    EXPECT_EQ(CatsList->Items(0)->Picture, NoImagePicture);
-    const TCCat* b = CatsList->Items(1);
+    ASSERT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2);
+    EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Items(0)->Radius, 1.0f);
+    EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Items(0)->Picture, CurrentEditor().Catalogue.NoImagePicture);
+    const TCCat* b = CurrentEditor().Catalogue.CatsList->Items(1);
     EXPECT_EQ(b->Name, "B");
     EXPECT_EQ(b->Title, "Bb");
     EXPECT_EQ(b->Kind, 0);
@@ -51,8 +53,8 @@ void BrokenBInList() {
 }
 std::string PropsOfA() {
     std::string s;
-    for (int i = 0; i < CatsList->Items(0)->PropList.Count(); ++i)
-        s += CatsList->Items(0)->PropList.Items(i).Name;
+    for (int i = 0; i < CurrentEditor().Catalogue.CatsList->Items(0)->PropList.Count(); ++i)
+        s += CurrentEditor().Catalogue.CatsList->Items(0)->PropList.Items(i).Name;
     return s;
 }
 
@@ -65,31 +67,31 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         {"no extension",
          [](const DataDir&) { return Catalogue(kSets, kCats, kMenu, "<PhotoFormat/>"); },
          kStep4, "", [] {
-             ASSERT_TRUE(NothingPicture);
-             EXPECT_TRUE(NothingPicture->isNull());
-             EXPECT_FALSE(NoImagePicture);
+             ASSERT_TRUE(CurrentEditor().Catalogue.NothingPicture);
+             EXPECT_TRUE(CurrentEditor().Catalogue.NothingPicture->isNull());
+             EXPECT_FALSE(CurrentEditor().Catalogue.NoImagePicture);
          }},
         {"unknown suffix",
          [](const DataDir& d) {
              d.Bytes("special_img/nothing.qqz", "x");
              return Catalogue(kSets, kCats, kMenu, "<PhotoFormat extension=\".qqz\"/>");
          },
-         kStep4, "qqz", [] { EXPECT_TRUE(NothingPicture->isNull()); }},
+         kStep4, "qqz", [] { EXPECT_TRUE(CurrentEditor().Catalogue.NothingPicture->isNull()); }},
         {"nothing missing", [](const DataDir& d) { d.Remove("special_img/nothing.png"); return Good(); },
          kStep4, "nothing.png", [] {
-             EXPECT_TRUE(NothingPicture->isNull());
-             EXPECT_FALSE(NoImagePicture);
+             EXPECT_TRUE(CurrentEditor().Catalogue.NothingPicture->isNull());
+             EXPECT_FALSE(CurrentEditor().Catalogue.NoImagePicture);
          }},
         {"noimg unreadable",
          [](const DataDir& d) { d.Bytes("special_img/noimg.png", "not a picture"); return Good(); },
          kStep4, "", [] {
-             EXPECT_FALSE(NothingPicture->isNull());
-             ASSERT_TRUE(NoImagePicture);
-             EXPECT_TRUE(NoImagePicture->isNull());
-             EXPECT_EQ(CatsList->Count(), 0);
+             EXPECT_FALSE(CurrentEditor().Catalogue.NothingPicture->isNull());
+             ASSERT_TRUE(CurrentEditor().Catalogue.NoImagePicture);
+             EXPECT_TRUE(CurrentEditor().Catalogue.NoImagePicture->isNull());
+             EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 0);
          }},
         {"no Categories", [](const DataDir&) { return Without("Categories"); }, kStep5,
-         "Categories", [] { EXPECT_EQ(CatsList->Count(), 0); }},
+         "Categories", [] { EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 0); }},
         {"radius missing", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\"/><C radius=\"1\"/>"); },
          kStep5, "''", BrokenBInList},
         {"radius empty", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\" radius=\"\"/>"); },
@@ -99,39 +101,39 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         {"category picture unreadable",
          [](const DataDir& d) { d.Bytes("items_img/B.png", "junk"); return Good(); }, kStep5, "",
          [] {
-             ASSERT_EQ(CatsList->Count(), 2);
-             const TCCat* b = CatsList->Items(1);
+             ASSERT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2);
+             const TCCat* b = CurrentEditor().Catalogue.CatsList->Items(1);
              EXPECT_EQ(b->Radius, 2.5f);
              ASSERT_TRUE(b->Picture);
-             EXPECT_NE(b->Picture, NoImagePicture);
+             EXPECT_NE(b->Picture, CurrentEditor().Catalogue.NoImagePicture);
              EXPECT_TRUE(b->Picture->isNull());
          }},
         {"no Props_inc", [](const DataDir&) { return Without("Props_inc"); }, kStep6, "Props_inc",
-         [] { EXPECT_EQ(CatsList->Count(), 2); EXPECT_EQ(PropsOfA(), ""); }},
+         [] { EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2); EXPECT_EQ(PropsOfA(), ""); }},
         {"unknown cats name", [](const DataDir&) { return CatsFor("A,Q"); }, kStep6, "\"Q\"",
          [] { EXPECT_EQ(PropsOfA(), "s"); }},
         {"blank after comma", [](const DataDir&) { return CatsFor("A, B"); }, kStep6, "\" B\"",
          [] { EXPECT_EQ(PropsOfA(), "s"); }},
         {"two commas", [](const DataDir&) { return CatsFor("A,,B"); }, kStep6, "\"\"",
-         [] { EXPECT_EQ(PropsOfA(), "s"); EXPECT_EQ(CatsList->Items(1)->PropList.Count(), 0); }},
+         [] { EXPECT_EQ(PropsOfA(), "s"); EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Items(1)->PropList.Count(), 0); }},
         {"leading comma", [](const DataDir&) { return CatsFor(",A"); }, kStep6, "\"\"",
          [] { EXPECT_EQ(PropsOfA(), ""); }},
         {"no Categories_menu", [](const DataDir&) { return Without("Categories_menu"); }, kStep8,
-         "Categories_menu", [] { EXPECT_EQ(PropsOfA(), "s"); EXPECT_EQ(ViewX2, 0.0f); }},
+         "Categories_menu", [] { EXPECT_EQ(PropsOfA(), "s"); EXPECT_EQ(CurrentEditor().View.ViewX2, 0.0f); }},
         {"defmap missing", [](const DataDir& d) { d.Remove("defmap.bmp"); return Good(); }, kStep9,
          "defmap.bmp", [] {
-             EXPECT_EQ(ViewX1, -400.0f);
-             EXPECT_EQ(ViewY1, -400.0f);
-             EXPECT_EQ(ViewX2, 400.0f);
-             EXPECT_EQ(ViewY2, 400.0f);
-             EXPECT_TRUE(Relief->isNull());
+             EXPECT_EQ(CurrentEditor().View.ViewX1, -400.0f);
+             EXPECT_EQ(CurrentEditor().View.ViewY1, -400.0f);
+             EXPECT_EQ(CurrentEditor().View.ViewX2, 400.0f);
+             EXPECT_EQ(CurrentEditor().View.ViewY2, 400.0f);
+             EXPECT_TRUE(CurrentEditor().Document.Relief->isNull());
          }},
         {"defmap unreadable", [](const DataDir& d) { d.Bytes("defmap.bmp", "BMxx"); return Good(); },
-         kStep9, "", [] { EXPECT_TRUE(Relief->isNull()); }},
+         kStep9, "", [] { EXPECT_TRUE(CurrentEditor().Document.Relief->isNull()); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        FreshLibraryState();
+        editortest::FreshEditor();
         DataDir data;
         FakeHost host;
         const std::string xml = c.Setup(data);
@@ -139,7 +141,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
             data.Write(xml);
         std::string error;
         try {
-            LoadCatalogue(host, data.Dir());
+            LoadCatalogue(CurrentEditor(), host, data.Dir());
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -149,21 +151,21 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         EXPECT_EQ(host.Lines.back(), c.LastLine);
         EXPECT_EQ(host.Hidden, 0);  // the log window stays shown
         // Whatever a later step would create is there, empty, for the commands that follow.
-        ASSERT_TRUE(Objects);
-        EXPECT_TRUE(Objects->empty());
-        ASSERT_TRUE(Relief);
-        ASSERT_TRUE(QuotedProps);
+        ASSERT_TRUE(CurrentEditor().Document.Objects);
+        EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+        ASSERT_TRUE(CurrentEditor().Document.Relief);
+        ASSERT_TRUE(CurrentEditor().Catalogue.QuotedProps);
         c.Check();
     }
-    FreshLibraryState();
+    editortest::FreshEditor();
 }
 
 TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
-    FreshLibraryState();
+    editortest::FreshEditor();
     DataDir data;
     FakeHost host;
     data.Write(Good());
-    LoadCatalogue(host, data.Dir());
+    LoadCatalogue(CurrentEditor(), host, data.Dir());
     EXPECT_EQ(host.Lines, (std::vector<std::string>{
         "Przygotowywanie programu do działania...", kStep2, kStep4, kStep5, kStep6,
         "Ładowanie załączonych i podstawowych właściwości...", kStep8, kStep9,
@@ -172,10 +174,10 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
         "Ładowanie właściwości załączanej: S", "Ładowanie właściwości kategorii: A",
         "Ładowanie właściwości kategorii: B", "Tworzenie elementu: \"A\""}));
     EXPECT_EQ(host.Hidden, 1);
-    EXPECT_EQ(Relief->size(), QSize(161, 161));
-    EXPECT_EQ(Scale, 1.0);
-    EXPECT_EQ(ViewY2, 400.0f);
-    FreshLibraryState();
+    EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(161, 161));
+    EXPECT_EQ(CurrentEditor().View.Scale, 1.0);
+    EXPECT_EQ(CurrentEditor().View.ViewY2, 400.0f);
+    editortest::FreshEditor();
 }
 
 } // namespace

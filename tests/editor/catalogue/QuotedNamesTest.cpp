@@ -1,4 +1,6 @@
 #include "CatalogueTestSupport.h"
+#include "tests/support/FreshEditor.h"
+#include "editor/core/model/EditorState.h"
 
 namespace {
 
@@ -6,8 +8,8 @@ using QuotedNames = CatalogueTest;
 
 std::vector<std::string> Quoted() {
     std::vector<std::string> out;
-    for (int i = 0; i < QuotedProps->Count(); ++i)
-        out.push_back((*QuotedProps)[i]);
+    for (int i = 0; i < CurrentEditor().Catalogue.QuotedProps->Count(); ++i)
+        out.push_back((*CurrentEditor().Catalogue.QuotedProps)[i]);
     return out;
 }
 
@@ -34,12 +36,12 @@ TEST_F(QuotedNames, RecordedEvenWhenTheElementFailsRightAfter) {
 }
 
 TEST_F(QuotedNames, CreatedEmptyByEveryLoading) {
-    QuotedProps = std::make_unique<TQuotedProps>();
-    QuotedProps->Add("stale");
+    CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+    CurrentEditor().Catalogue.QuotedProps->Add("stale");
     data.Remove("special_img/nothing.png");
     Load(Catalogue("", ""));
-    ASSERT_TRUE(QuotedProps);
-    EXPECT_EQ(QuotedProps->Count(), 0);
+    ASSERT_TRUE(CurrentEditor().Catalogue.QuotedProps);
+    EXPECT_EQ(CurrentEditor().Catalogue.QuotedProps->Count(), 0);
     EXPECT_EQ(host.Header0, "Nazwa");
     EXPECT_EQ(host.Header1, "Wartość");
 }

@@ -1,5 +1,7 @@
 // The window's side of the loading: the tree widget, the grid header, the preview.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
+#include "editor/core/model/EditorState.h"
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -17,18 +19,18 @@ namespace {
 class CatalogueForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshLibraryState();
+        editortest::FreshEditor();
         oldDir_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(data.Root()));
         LoadingFrm = new TLoadingFrm;
-        form = new TMainFrm;
+        form = new TMainFrm(CurrentEditor());
     }
     void TearDown() override {
         delete form;
         delete LoadingFrm;
         LoadingFrm = nullptr;
         QDir::setCurrent(oldDir_);
-        FreshLibraryState();
+        editortest::FreshEditor();
     }
     QTreeWidgetItem* Top(int i) { return form->ItemSelector->topLevelItem(i); }
     static TCCat* DataOf(QTreeWidgetItem* n) {
@@ -58,7 +60,7 @@ TEST_F(CatalogueForm, BuildsTheTreeAndThePreviewFollowsTheChoice) {
     ASSERT_EQ(branch->childCount(), 2);
     QTreeWidgetItem* leaf = branch->child(0);
     EXPECT_EQ(leaf->text(0).toStdString(), "Własny");
-    EXPECT_EQ(DataOf(leaf), CatsList->FindCat("own"));
+    EXPECT_EQ(DataOf(leaf), CurrentEditor().Catalogue.CatsList->FindCat("own"));
     EXPECT_EQ(DataOf(branch), nullptr);
     EXPECT_FALSE(LoadingFrm->isVisible());  // hidden when loading has ended
 
@@ -93,9 +95,9 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
     EXPECT_THROW(form->FormCreate(form), std::exception);
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(form->ItemSelector->topLevelItemCount(), 1);
-    ASSERT_TRUE(Objects);
-    ASSERT_TRUE(Relief);
-    EXPECT_TRUE(Relief->isNull());
+    ASSERT_TRUE(CurrentEditor().Document.Objects);
+    ASSERT_TRUE(CurrentEditor().Document.Relief);
+    EXPECT_TRUE(CurrentEditor().Document.Relief->isNull());
 }
 
 // A tree item frees its children recursively; a menu this deep would overflow the stack
@@ -120,8 +122,8 @@ TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
     for (; n->childCount(); n = n->child(0))
         ++levels;
     EXPECT_EQ(levels, depth);
-    EXPECT_EQ(DataOf(n), CatsList->FindCat("a"));
-    EXPECT_EQ(DataOf(Top(1)), CatsList->FindCat("a"));
+    EXPECT_EQ(DataOf(n), CurrentEditor().Catalogue.CatsList->FindCat("a"));
+    EXPECT_EQ(DataOf(Top(1)), CurrentEditor().Catalogue.CatsList->FindCat("a"));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     EXPECT_TRUE(Top(0)->isExpanded());

@@ -22,7 +22,6 @@ TEST(PropsList, SetPropKeepsFirstPlaceAndTellsCaseApart) {
     EXPECT_EQ(Dump(l), "a=3;b=2;A=4;");
     EXPECT_EQ(l.IndexOf("A"), 2);
     EXPECT_EQ(l.IndexOf("B"), -1);
-    EXPECT_EQ(l.Extra, "");
 }
 
 TEST(PropsList, IndexOutsideTheListIsAListError) {
@@ -66,7 +65,6 @@ TEST(Category, StartsEmpty) {
     EXPECT_EQ(c.Radius, 0.0f);
     EXPECT_FALSE(c.Picture);
     EXPECT_EQ(c.PropList.Count() + c.OptList.Count(), 0);
-    EXPECT_TRUE(c.ExtraList.empty());
     TCObject o;
     EXPECT_EQ(o.Cat, nullptr);
     EXPECT_EQ(o.Pos.X, 0.0f);
@@ -84,33 +82,25 @@ TEST(QuotedProps, LookUpIgnoresCase) {
     EXPECT_EQ(q.IndexOf("tex"), -1);
 }
 
-TEST(EditorState, StartValuesAndReset) {
-    InitCTypes();
-    Objects = std::make_unique<TObjectList>();
-    Objects->push_back(std::make_unique<TCObject>());
-    Selected = Objects->front().get();
-    Scale = 3;
-    ViewX1 = -400;
-    Panning = true;
-    ResetEditorState();
-    EXPECT_EQ(Scale, 1.0);
-    EXPECT_EQ(ViewX1, 0.0f);
-    EXPECT_EQ(ViewY1, 0.0f);
-    EXPECT_EQ(ViewX2, 0.0f);
-    EXPECT_EQ(ViewY2, 0.0f);
-    EXPECT_FALSE(Panning);
-    EXPECT_EQ(Selected, nullptr);
-    EXPECT_FALSE(Objects);
-    EXPECT_FALSE(Relief);
-    EXPECT_FALSE(QuotedProps);
-    EXPECT_EQ(ReliefPath, "");
-    EXPECT_EQ(LastWaitText, "");
-    EXPECT_EQ(CursorWorld.X, 0.0f);
-    EXPECT_EQ(PanLast, QPoint(0, 0));
-    ASSERT_NE(CatsList, nullptr);
-    EXPECT_EQ(CatsList->Count(), 0);
-    DoneCTypes();
-    EXPECT_EQ(CatsList, nullptr);
+// Every run of the editor starts from these, before catalogue loading.
+TEST(EditorState, AFreshEditorHoldsTheStartValues) {
+    const TEditor e;
+    EXPECT_EQ(e.View.Scale, 1.0);
+    EXPECT_EQ(e.View.ViewX1, 0.0f);
+    EXPECT_EQ(e.View.ViewY1, 0.0f);
+    EXPECT_EQ(e.View.ViewX2, 0.0f);
+    EXPECT_EQ(e.View.ViewY2, 0.0f);
+    EXPECT_FALSE(e.View.Panning);
+    EXPECT_EQ(e.Document.Selected, nullptr);
+    EXPECT_FALSE(e.Document.Objects);
+    EXPECT_FALSE(e.Document.Relief);
+    EXPECT_FALSE(e.Catalogue.QuotedProps);
+    EXPECT_EQ(e.Document.ReliefPath, "");
+    EXPECT_EQ(e.View.LastWaitText, "");
+    EXPECT_EQ(e.View.CursorWorld.X, 0.0f);
+    EXPECT_EQ(e.View.PanLast, QPoint(0, 0));
+    ASSERT_NE(e.Catalogue.CatsList, nullptr);
+    EXPECT_EQ(e.Catalogue.CatsList->Count(), 0);
 }
 
 } // namespace

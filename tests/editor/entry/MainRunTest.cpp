@@ -2,6 +2,7 @@
 // and the real message loop. A script started with the application drives the windows
 // from inside the loop; a watchdog ends a loop that would not end by itself.
 #include <gtest/gtest.h>
+#include "tests/support/FreshEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,14 +45,12 @@ protected:
         static const bool hooked = (qAddPreRoutine(&RunArmedScript), true);
         (void)hooked;
         saved = QDir::currentPath();
-        ResetEditorState();
-        InitCTypes();
+        editortest::FreshEditor();
     }
     void TearDown() override {
         armedScript = nullptr;
         SetProgramStarter(nullptr);
-        ResetEditorState();
-        DoneCTypes();
+        editortest::FreshEditor();
         QDir::setCurrent(saved);
     }
 
@@ -126,9 +125,7 @@ TEST_F(MainRun, ClosingTheEditorEndsMainWhateverWindowsAreUp) {
         EXPECT_EQ(MainFrm, nullptr);
         EXPECT_EQ(started.size(), std::string(c.name) == "Restart programu" ? 1u : 0u);
         EXPECT_EQ(dialogs.Calls.size(), 0u) << dialogs.Calls.front().Text;
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        editortest::FreshEditor();
     }
 }
 

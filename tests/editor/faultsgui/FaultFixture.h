@@ -3,6 +3,7 @@
 // holding a copy of the sample data, with scripted dialogs. Fault tests damage the copy,
 // start the editor, drive its commands and check that it keeps going.
 #include <QDir>
+#include "tests/support/FreshEditor.h"
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -36,23 +37,19 @@ public:
         std::filesystem::copy(std::string(VORBANE_SOURCE_DIR) + "/data", Path("data"),
                               std::filesystem::copy_options::recursive);
         QDir::setCurrent(tmp.path());
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        editortest::FreshEditor();
         SetProgramStarter([](const std::string&) {});
     }
     void TearDown() override {
         windows.reset();
         SetProgramStarter(nullptr);
-        ResetEditorState();
-        DoneCTypes();
-        InitCTypes();
+        editortest::FreshEditor();
         QDir::setCurrent(saved);
     }
 
     // As main does: the log window shown, the editor window created and its loading run
     // guarded, then the output and about windows.
-    void StartEditor() { windows.emplace(true); }
+    void StartEditor() { windows.emplace(CurrentEditor(), true); }
 
     std::string Path(const std::string& name) const {
         return tmp.path().toStdString() + "/" + name;
@@ -72,15 +69,15 @@ public:
             obj->Dir = 0.5f;
             obj->Props = std::make_unique<TPropsList>();
             obj->Props->SetProp("Desc", "obiekt " + std::to_string(i));
-            Objects->push_back(std::move(obj));
+            CurrentEditor().Document.Objects->push_back(std::move(obj));
         }
     }
     // The document as text, to compare before and after a failed command.
     static std::string Snapshot() {
         std::string s;
-        if (!Objects)
+        if (!CurrentEditor().Document.Objects)
             return "<none>";
-        for (const auto& o : *Objects) {
+        for (const auto& o : *CurrentEditor().Document.Objects) {
             s += FormatPos(o->Pos) + " " + (o->Cat ? o->Cat->Name : "-");
             for (int i = 0; i < o->Props->Count(); ++i)
                 s += " " + o->Props->Items(i).Name + "=" + o->Props->Items(i).Value;

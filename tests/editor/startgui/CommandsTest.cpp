@@ -1,4 +1,6 @@
 #include <QAction>
+#include "tests/support/FreshEditor.h"
+#include "editor/core/model/EditorState.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include "StartFixture.h"
@@ -10,22 +12,22 @@ namespace {
 using Commands = EditorWindows;
 
 TEST_F(Commands, ClosingTheEditorFreesTheDocument) {
-    Objects = std::make_unique<TObjectList>();
-    Objects->push_back(std::make_unique<TCObject>());
-    Selected = Objects->back().get();
-    Relief = std::make_unique<QImage>(4, 4, QImage::Format_RGB32);
+    CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
+    CurrentEditor().Document.Objects->push_back(std::make_unique<TCObject>());
+    CurrentEditor().Document.Selected = CurrentEditor().Document.Objects->back().get();
+    CurrentEditor().Document.Relief = std::make_unique<QImage>(4, 4, QImage::Format_RGB32);
     MainFrm->show();
     MainFrm->Zakocz1->trigger();
     EXPECT_FALSE(MainFrm->isVisible());
-    EXPECT_FALSE(Objects);
-    EXPECT_FALSE(Relief);
-    EXPECT_EQ(Selected, nullptr);
+    EXPECT_FALSE(CurrentEditor().Document.Objects);
+    EXPECT_FALSE(CurrentEditor().Document.Relief);
+    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
 }
 
 TEST_F(Commands, ClosingWithNothingLoadedIsFine) {
     MainFrm->show();
     EXPECT_TRUE(MainFrm->close());
-    EXPECT_FALSE(Objects);
+    EXPECT_FALSE(CurrentEditor().Document.Objects);
 }
 
 TEST_F(Commands, RestartStartsTheHostAgainThenCloses) {

@@ -2,6 +2,7 @@
 // The editor's four windows created as main creates them, with scripted dialogs and a
 // fixed log clock.
 #include <gtest/gtest.h>
+#include "tests/support/FreshEditor.h"
 
 #include <optional>
 #include "editor/core/model/EditorState.h"
@@ -18,14 +19,14 @@
 class EditorWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
+        editortest::FreshEditor();
         SetLogClock([this] { return clock; });
-        windows.emplace(false);
+        windows.emplace(CurrentEditor(), false);
     }
     void TearDown() override {
         windows.reset();
         SetLogClock(nullptr);
-        ResetEditorState();
+        editortest::FreshEditor();
     }
 
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};

@@ -1,5 +1,7 @@
 // The mouse tools driven through the draw box, panning and delete all.
 #include <QWindow>
+#include "tests/support/FreshEditor.h"
+#include "editor/core/model/EditorState.h"
 #include <cmath>
 #include <iomanip>
 #include <numbers>
@@ -11,7 +13,7 @@ class ToolsTest : public MainFrmTest {
 protected:
     void SetUp() override {
         MainFrmTest::SetUp();
-        ViewX1 = -100; ViewY1 = -100; ViewX2 = 100; ViewY2 = 100;
+        CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewY1 = -100; CurrentEditor().View.ViewX2 = 100; CurrentEditor().View.ViewY2 = 100;
         branch = new QTreeWidgetItem(frm->ItemSelector, QStringList("Pojazdy"));
         leaf = new QTreeWidgetItem(branch, QStringList("Czołg"));
         leaf->setData(0, Qt::UserRole, QVariant::fromValue<void*>(tank));
@@ -32,9 +34,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
     };
     frm->ItemSelector->setCurrentItem(leaf);
     const Step steps[] = {
-        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(Selected, b); }},
+        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(CurrentEditor().Document.Selected, b); }},
         {frm->ChPosRd, Px(-30, 20), [&] {
-             EXPECT_EQ(Selected, b);
+             EXPECT_EQ(CurrentEditor().Document.Selected, b);
              EXPECT_FLOAT_EQ(b->Pos.X, -30);
              EXPECT_EQ(Text(frm->PosEdt), "-30.00;20.00");
          }},
@@ -43,9 +45,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
              EXPECT_EQ(Text(frm->DirEdt), "1,50");
          }},
         {frm->ObjAddRd, Px(70, -70), [&] {
-             ASSERT_EQ(Objects->size(), 3u);
-             TCObject* n = Objects->back().get();
-             EXPECT_EQ(Selected, n);
+             ASSERT_EQ(CurrentEditor().Document.Objects->size(), 3u);
+             TCObject* n = CurrentEditor().Document.Objects->back().get();
+             EXPECT_EQ(CurrentEditor().Document.Selected, n);
              EXPECT_EQ(n->Cat, tank);
              EXPECT_FLOAT_EQ(n->Pos.Y, -70);
              EXPECT_EQ(n->Dir, 0);
@@ -55,9 +57,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
          }},
         // Delete takes the object nearest the click, not the one selected.
         {frm->ObjDelRd, Px(2, 2), [&] {
-             EXPECT_EQ(Selected, nullptr);
-             EXPECT_EQ(Objects->size(), 2u);
-             EXPECT_NE(Objects->front().get(), a);
+             EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
+             EXPECT_EQ(CurrentEditor().Document.Objects->size(), 2u);
+             EXPECT_NE(CurrentEditor().Document.Objects->front().get(), a);
              EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
          }},
     };
@@ -69,7 +71,7 @@ TEST_F(ToolsTest, EachToolsOutcome) {
         s.check();
         EXPECT_EQ(MapsDrawn() - drawn, 1);
         EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
-        EXPECT_EQ(LastWaitText, "Odświeżanie mapy");
+        EXPECT_EQ(CurrentEditor().View.LastWaitText, "Odświeżanie mapy");
     }
 }
 
@@ -96,14 +98,14 @@ TEST_F(ToolsTest, SelectRulesThroughTheBox) {
     Place(tank, -20, 0);             // as far, later in the list
     frm->ObjSelectRd->click();
     Click(Qt::LeftButton, Px(0, 0));
-    EXPECT_EQ(Selected, east);
+    EXPECT_EQ(CurrentEditor().Document.Selected, east);
     // Far from everything but within 10000 m still selects.
     Click(Qt::LeftButton, Px(95, 95));
-    EXPECT_EQ(Selected, east);
+    EXPECT_EQ(CurrentEditor().Document.Selected, east);
     // Nothing within 10000 m: nothing selected.
-    ViewX1 += 20000; ViewX2 += 20000;
+    CurrentEditor().View.ViewX1 += 20000; CurrentEditor().View.ViewX2 += 20000;
     Click(Qt::LeftButton, Px(0, 0));
-    EXPECT_EQ(Selected, nullptr);
+    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
 }
 
 TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
@@ -112,8 +114,8 @@ TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
         const int drawn = MapsDrawn();
         Click(Qt::LeftButton, Px(10, 10));
         EXPECT_EQ(MapsDrawn() - drawn, 1);
-        EXPECT_TRUE(Objects->empty());
-        EXPECT_EQ(Selected, nullptr);
+        EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+        EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
     }
 }
 
@@ -121,29 +123,29 @@ TEST_F(ToolsTest, AddNeedsALeafAndADoubleClickAddsTwice) {
     frm->ObjAddRd->click();
     frm->ItemSelector->setCurrentItem(branch);
     Click(Qt::LeftButton, Px(5, 5));
-    EXPECT_TRUE(Objects->empty());
+    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     frm->ItemSelector->setCurrentItem(leaf);
     Click(Qt::LeftButton, Px(5, 5));
     Click(Qt::LeftButton, Px(5, 5));
-    ASSERT_EQ(Objects->size(), 2u);
-    EXPECT_FLOAT_EQ((*Objects)[1]->Pos.X, 5);
+    ASSERT_EQ(CurrentEditor().Document.Objects->size(), 2u);
+    EXPECT_FLOAT_EQ((*CurrentEditor().Document.Objects)[1]->Pos.X, 5);
 }
 
 TEST_F(ToolsTest, TurnTableThroughTheBox) {
-    Selected = Place(tank, 0, 0);
+    CurrentEditor().Document.Selected = Place(tank, 0, 0);
     frm->ChDirRd->click();
     const struct { int dx, dy; float dir; } cases[] = {
         {0, 10, 1.5f}, {0, -10, 0.5f}, {0, 0, 0.5f}, {10, 0, 0}, {-10, 0, 1},
         {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
     for (const auto& c : cases) {
         Click(Qt::LeftButton, Px(c.dx, c.dy));
-        EXPECT_FLOAT_EQ(Selected->Dir, c.dir) << c.dx << "," << c.dy;
+        EXPECT_FLOAT_EQ(CurrentEditor().Document.Selected->Dir, c.dir) << c.dx << "," << c.dy;
     }
 }
 
 TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
-    Selected = Place(tank, 0, 0);
+    CurrentEditor().Document.Selected = Place(tank, 0, 0);
     frm->ChPosRd->click();
     QWindow* win = frm->windowHandle();
     ASSERT_TRUE(win);
@@ -152,48 +154,48 @@ TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
     const QPoint outside = frm->DrawBox->mapTo(frm.get(), QPoint(-20, -8));
     QTest::mousePress(win, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(win, Qt::LeftButton, {}, outside);
-    EXPECT_FLOAT_EQ(Selected->Pos.X, -120);  // beyond the visible rectangle
-    EXPECT_FLOAT_EQ(Selected->Pos.Y, 108);
+    EXPECT_FLOAT_EQ(CurrentEditor().Document.Selected->Pos.X, -120);  // beyond the visible rectangle
+    EXPECT_FLOAT_EQ(CurrentEditor().Document.Selected->Pos.Y, 108);
 }
 
 TEST_F(ToolsTest, MiddleDragPans) {
     const int drawn = MapsDrawn();
     Press(Qt::MiddleButton, QPoint(100, 100));
-    EXPECT_TRUE(Panning);
+    EXPECT_TRUE(CurrentEditor().View.Panning);
     EXPECT_EQ(MapsDrawn(), drawn);
     Move(QPoint(110, 95), Qt::MiddleButton);
     // The cursor is taken with the view from before the step.
-    EXPECT_FLOAT_EQ(CursorWorld.X, 10);
-    EXPECT_FLOAT_EQ(CursorWorld.Y, 5);
-    EXPECT_FLOAT_EQ(ViewX1, -110);  // dragged right: land further west shows
-    EXPECT_FLOAT_EQ(ViewY1, -95);   // dragged up: land further south shows
-    EXPECT_FLOAT_EQ(ViewX2, 90);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.Y, 5);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -110);  // dragged right: land further west shows
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY1, -95);   // dragged up: land further south shows
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX2, 90);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     Move(QPoint(110, 95), Qt::MiddleButton);  // same place: skipped
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     Move(QPoint(100, 100), Qt::MiddleButton);
     EXPECT_EQ(MapsDrawn() - drawn, 2);
-    EXPECT_FLOAT_EQ(ViewX1, -100);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -100);
     Release(Qt::MiddleButton, QPoint(100, 100));
-    EXPECT_FALSE(Panning);
+    EXPECT_FALSE(CurrentEditor().View.Panning);
     Move(QPoint(50, 50));
     EXPECT_EQ(MapsDrawn() - drawn, 2);
-    EXPECT_FLOAT_EQ(CursorWorld.X, -50);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, -50);
 }
 
 TEST_F(ToolsTest, RightButtonDoesNothing) {
-    Selected = Place(tank, 0, 0);
+    CurrentEditor().Document.Selected = Place(tank, 0, 0);
     frm->UpdateMap();
     const int drawn = MapsDrawn();
     frm->ShowPleaseWait("mark", Qt::black);
     Click(Qt::RightButton, Px(30, 30));
     EXPECT_EQ(MapsDrawn(), drawn);
     EXPECT_EQ(Panel(3), "mark");
-    EXPECT_EQ(Selected->Pos.X, 0);
+    EXPECT_EQ(CurrentEditor().Document.Selected->Pos.X, 0);
 }
 
 TEST_F(ToolsTest, DeleteAllAsksFirst) {
-    Selected = Place(tank, 0, 0);
+    CurrentEditor().Document.Selected = Place(tank, 0, 0);
     Place(house, 5, 5);
     dialogs.MessageAnswers.push_back(vcl::TMsgResult::Cancel);
     int drawn = MapsDrawn();
@@ -204,12 +206,12 @@ TEST_F(ToolsTest, DeleteAllAsksFirst) {
     EXPECT_EQ(call.Caption, "Potwierdź operację");
     EXPECT_EQ(call.Buttons, vcl::TMsgButtons::OkCancel);
     EXPECT_EQ(call.Icon, vcl::TMsgIcon::Warning);
-    EXPECT_EQ(Objects->size(), 2u);
+    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 2u);
     EXPECT_EQ(MapsDrawn(), drawn);
     dialogs.MessageAnswers.push_back(vcl::TMsgResult::Ok);
     frm->DelAllBtn->click();
-    EXPECT_TRUE(Objects->empty());
-    EXPECT_EQ(Selected, nullptr);
+    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
 }
@@ -228,22 +230,22 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
     for (const auto& c : cases) {
         for (const QPoint& off : outside) {
             SCOPED_TRACE(testing::Message() << c.button << " to " << off.x() << "," << off.y());
-            ViewX1 = -100; ViewY1 = -100; ViewX2 = 100; ViewY2 = 100;
+            CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewY1 = -100; CurrentEditor().View.ViewX2 = 100; CurrentEditor().View.ViewY2 = 100;
             frm->UpdateMap();
             QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), inside));
-            ASSERT_FLOAT_EQ(CursorWorld.X, 10);
-            const TWorldPos offMap = ScreenToWorld(off);
+            ASSERT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
+            const TWorldPos offMap = ScreenToWorld(CurrentEditor().View, off);
             QTest::mousePress(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), inside));
             QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), off));
             if (c.follows) {
-                EXPECT_FLOAT_EQ(CursorWorld.X, offMap.X);
-                EXPECT_FLOAT_EQ(CursorWorld.Y, offMap.Y);
+                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, offMap.X);
+                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.Y, offMap.Y);
             } else {
-                EXPECT_FLOAT_EQ(CursorWorld.X, 10);
-                EXPECT_FLOAT_EQ(CursorWorld.Y, 10);
+                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
+                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.Y, 10);
             }
             QTest::mouseRelease(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), off));
-            EXPECT_FALSE(Panning);
+            EXPECT_FALSE(CurrentEditor().View.Panning);
         }
     }
 }
@@ -252,9 +254,9 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
 // positions: float differences put many release pixels one float step off.
 TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
     frm->FullViewBtn->click();
-    ASSERT_DOUBLE_EQ(Scale, 0.7);
-    Selected = Place(tank, 0, 0);
-    Selected->Pos = ScreenToWorld(QPoint(283, 271));  // (4.2857..., 12.857...) m
+    ASSERT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
+    CurrentEditor().Document.Selected = Place(tank, 0, 0);
+    CurrentEditor().Document.Selected->Pos = ScreenToWorld(CurrentEditor().View, QPoint(283, 271));  // (4.2857..., 12.857...) m
     frm->ChDirRd->click();
     auto reference = [](const TWorldPos& o, const TWorldPos& c) {
         const long double dx = static_cast<long double>(c.X) - o.X;
@@ -269,11 +271,11 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
         {504, 322}, {287, 287}, {420, 553}, {35, 518}, {434, 406}, {266, 378},  // with floats
         {283, 100}, {283, 400}, {500, 271}, {20, 271}, {400, 154}, {170, 390}};
     for (const QPoint& p : releases) {
-        const TWorldPos o = Selected->Pos;
+        const TWorldPos o = CurrentEditor().Document.Selected->Pos;
         Click(Qt::LeftButton, p);
-        const float due = reference(o, ScreenToWorld(p));
-        EXPECT_EQ(Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
-                                      << ": " << Selected->Dir << " where " << due << " is due";
+        const float due = reference(o, ScreenToWorld(CurrentEditor().View, p));
+        EXPECT_EQ(CurrentEditor().Document.Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
+                                      << ": " << CurrentEditor().Document.Selected->Dir << " where " << due << " is due";
     }
 }
 
@@ -286,17 +288,17 @@ TEST_F(ToolsTest, CtrlClickTakesTheChosenLeafAwaySoNothingIsAdded) {
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);
     ASSERT_TRUE(leaf->isSelected());
     Click(Qt::LeftButton, Px(5, 5));
-    ASSERT_EQ(Objects->size(), 1u);
+    ASSERT_EQ(CurrentEditor().Document.Objects->size(), 1u);
 
     QTest::mouseClick(tree, Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_FALSE(leaf->isSelected());
     const int drawn = MapsDrawn();
     Click(Qt::LeftButton, Px(-5, -5));
-    EXPECT_EQ(Objects->size(), 1u);
+    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 1u);
     EXPECT_EQ(MapsDrawn() - drawn, 1);  // the release still ends with its redraw
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
 
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);
     Click(Qt::LeftButton, Px(-5, -5));
-    EXPECT_EQ(Objects->size(), 2u);
+    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 2u);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state reset around each test, with a few categories to place.
 #include <gtest/gtest.h>
+#include "tests/support/FreshEditor.h"
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 #include "tests/support/EditorViewState.h"
@@ -11,8 +12,8 @@ protected:
         editortest::ResetViewState();
     }
     void TearDown() override {
-        Selected = nullptr;
-        Objects.reset();
+        CurrentEditor().Document.Selected = nullptr;
+        CurrentEditor().Document.Objects.reset();
     }
     // Categories live in the test, not in CatsList, unless registered.
     TCCat* Cat(const std::string& name, uint8_t kind, float radius) {

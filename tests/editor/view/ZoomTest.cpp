@@ -1,4 +1,6 @@
 #include "ViewFixture.h"
+#include "tests/support/FreshEditor.h"
+#include "editor/core/model/EditorState.h"
 #include "editor/core/view/ViewMapping.h"
 #include "editor/core/view/Zoom.h"
 #include "platform/FormatSettings.h"
@@ -15,42 +17,42 @@ TEST_F(ZoomCoreTest, TrackPositionRoundsAndClamps) {
 }
 
 TEST_F(ZoomCoreTest, WheelStepsByAFixedAmountWithAFloor) {
-    EXPECT_TRUE(WheelZoom(800, 800, -120));
-    EXPECT_DOUBLE_EQ(Scale, 1.24);
-    Scale = 0.6;
-    WheelZoom(800, 800, 120);
-    EXPECT_DOUBLE_EQ(Scale, 0.5);
+    EXPECT_TRUE(WheelZoom(CurrentEditor().View, 800, 800, -120));
+    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.24);
+    CurrentEditor().View.Scale = 0.6;
+    WheelZoom(CurrentEditor().View, 800, 800, 120);
+    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.5);
 }
 
 TEST_F(ZoomCoreTest, WheelKeepsTheCursorPointInPlace) {
-    CursorWorld = {100, -200};
-    const QPoint before = WorldToScreen(CursorWorld);
-    WheelZoom(800, 800, -240);
-    EXPECT_NEAR(ViewX2 - ViewX1, 800 / Scale, 1e-3);
-    const QPoint after = WorldToScreen(CursorWorld);
+    CurrentEditor().View.CursorWorld = {100, -200};
+    const QPoint before = WorldToScreen(CurrentEditor().View, CurrentEditor().View.CursorWorld);
+    WheelZoom(CurrentEditor().View, 800, 800, -240);
+    EXPECT_NEAR(CurrentEditor().View.ViewX2 - CurrentEditor().View.ViewX1, 800 / CurrentEditor().View.Scale, 1e-3);
+    const QPoint after = WorldToScreen(CurrentEditor().View, CurrentEditor().View.CursorWorld);
     EXPECT_NEAR(after.x(), before.x(), 1);
     EXPECT_NEAR(after.y(), before.y(), 1);
 }
 
 TEST_F(ZoomCoreTest, WheelBeforeAnyMoveZoomsAboutTheOrigin) {
-    ViewX1 = -100; ViewX2 = 700; ViewY1 = -300; ViewY2 = 500;  // origin at (100, 300)
-    WheelZoom(800, 800, -120);
-    EXPECT_EQ(WorldToScreen({0, 0}), QPoint(100, 300));
+    CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewX2 = 700; CurrentEditor().View.ViewY1 = -300; CurrentEditor().View.ViewY2 = 500;  // origin at (100, 300)
+    WheelZoom(CurrentEditor().View, 800, 800, -120);
+    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {0, 0}), QPoint(100, 300));
 }
 
 TEST_F(ZoomCoreTest, WheelWithoutBoxAreaDoesNothing) {
-    EXPECT_FALSE(WheelZoom(0, 800, 120));
-    EXPECT_FALSE(WheelZoom(800, 0, -120));
-    EXPECT_DOUBLE_EQ(Scale, 1.0);
-    EXPECT_FLOAT_EQ(ViewX1, -400);
+    EXPECT_FALSE(WheelZoom(CurrentEditor().View, 0, 800, 120));
+    EXPECT_FALSE(WheelZoom(CurrentEditor().View, 800, 0, -120));
+    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.0);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -400);
 }
 
 TEST_F(ZoomCoreTest, ScaleQueryTextAndAnswer) {
     vcl::ScopedFormatSettings fs(',');
-    Scale = 3.14159265;
-    EXPECT_EQ(ScaleQueryText(), "3,1416");
-    Scale = 1.004;
-    EXPECT_EQ(ScaleStatusText(), "1,00 px/m");
+    CurrentEditor().View.Scale = 3.14159265;
+    EXPECT_EQ(ScaleQueryText(CurrentEditor().View), "3,1416");
+    CurrentEditor().View.Scale = 1.004;
+    EXPECT_EQ(ScaleStatusText(CurrentEditor().View), "1,00 px/m");
     double s = 7;
     EXPECT_TRUE(ParseScaleAnswer("2,5", s));
     EXPECT_DOUBLE_EQ(s, 2.5);
@@ -62,14 +64,14 @@ TEST_F(ZoomCoreTest, ScaleQueryTextAndAnswer) {
 }
 
 TEST_F(ZoomCoreTest, FullViewAndSteps) {
-    Scale = 3;
-    ViewX1 = 5;
-    FullView();
-    EXPECT_DOUBLE_EQ(Scale, 0.7);
-    EXPECT_FLOAT_EQ(ViewX1, -400);
-    EXPECT_FLOAT_EQ(ViewY2, 400);
-    ZoomIn();
-    EXPECT_DOUBLE_EQ(Scale, 1.05);
-    ZoomOut();
-    EXPECT_DOUBLE_EQ(Scale, 0.7);
+    CurrentEditor().View.Scale = 3;
+    CurrentEditor().View.ViewX1 = 5;
+    FullView(CurrentEditor().View);
+    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -400);
+    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY2, 400);
+    ZoomIn(CurrentEditor().View);
+    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.05);
+    ZoomOut(CurrentEditor().View);
+    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
 }

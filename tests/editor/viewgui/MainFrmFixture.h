@@ -1,6 +1,7 @@
 #pragma once
 // A map editor window over a small hand-made catalogue, with the dialogs scripted.
 #include <gtest/gtest.h>
+#include "tests/support/FreshEditor.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +39,12 @@ protected:
         tank->OptList.SetProp("ai", "on");
         tank->OptList.SetProp("crew", "3");
         house = Category("e3house", "Dom", 2, 5);
-        NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
-        NoImagePicture->fill(qRgb(1, 2, 3));
-        Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        Relief->fill(qRgb(20, 140, 60));
+        CurrentEditor().Catalogue.NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+        CurrentEditor().Catalogue.NoImagePicture->fill(qRgb(1, 2, 3));
+        CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+        CurrentEditor().Document.Relief->fill(qRgb(20, 140, 60));
         if (!LoadingFrm) LoadingFrm = new TLoadingFrm;
-        frm = std::make_unique<TMainFrm>();
+        frm = std::make_unique<TMainFrm>(CurrentEditor());
         MainFrm = frm.get();
         frm->ObjectProperties->SetCells(0, 0, "Nazwa");
         frm->ObjectProperties->SetCells(1, 0, "Wartość");
@@ -53,10 +54,10 @@ protected:
     void TearDown() override {
         MainFrm = nullptr;
         frm.reset();
-        ResetEditorState();
+        editortest::FreshEditor();
     }
     TCCat* Category(const std::string& name, const std::string& title, uint8_t kind, float r) {
-        if (TCCat* c = CatsList->FindCat(name)) return c;
+        if (TCCat* c = CurrentEditor().Catalogue.CatsList->FindCat(name)) return c;
         auto c = std::make_unique<TCCat>();
         c->Name = name;
         c->Title = title;
@@ -64,7 +65,7 @@ protected:
         c->Radius = r;
         c->Picture = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
         c->Picture->fill(qRgb(kind, 9, 9));
-        return CatsList->Add(std::move(c));
+        return CurrentEditor().Catalogue.CatsList->Add(std::move(c));
     }
     TCObject* Place(TCCat* cat, float x, float y, float dir = 0) {
         return editortest::PlaceObject(cat, x, y, dir);
