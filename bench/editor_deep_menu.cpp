@@ -16,6 +16,7 @@
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
+#include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -24,14 +25,7 @@ namespace {
 
 constexpr int kDepth = 200000;
 
-vcl::TApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_editor_deep_menu";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static vcl::TApplication app(argc, argv);
-    return app;
-}
+using benchapp::App;
 
 void WriteData(const QString& root) {
     QDir(root).mkpath("data/special_img");

@@ -15,20 +15,14 @@
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "platform/TextFile.h"
+#include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
-vcl::TApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_editor_import";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static vcl::TApplication app(argc, argv);
-    return app;
-}
+using benchapp::App;
 
 std::string SampleLine(int i) {
     return "CreateObject pos=" + std::to_string(i % 800 - 400) + ".25;" +

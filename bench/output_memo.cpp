@@ -16,18 +16,12 @@
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
+#include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 
 namespace {
 
-vcl::TApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_output_memo";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static vcl::TApplication app(argc, argv);
-    return app;
-}
+using benchapp::App;
 
 // The editor's windows with one object whose property holds a megabyte.
 struct Windows {

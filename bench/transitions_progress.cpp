@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "transitions/core/Sheet.h"
 #include "transitions/forms/Unit1.h"
@@ -13,14 +14,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-vcl::TApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_transitions_progress";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static vcl::TApplication app(argc, argv);
-    return app;
-}
+using benchapp::App;
 
 void BM_WindowRunVsPlainRun(benchmark::State& state) {
     App();
