@@ -148,6 +148,8 @@ QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize) {
 }
 
 QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize) {
+    // The 40-byte information header; a file with the short 12-byte one may end sooner.
+    if (head.size() < 54) return {};
     const auto* p = reinterpret_cast<const uint8_t*>(head.data());
     const uint32_t infoSize = U32(p + 14), bits = p[28] | (p[29] << 8);
     if (infoSize < 40 || (bits != 1 && bits != 4 && bits != 8) || U32(p + 30) != 0) return {};

@@ -168,6 +168,13 @@ TEST_F(PictureFiles, TruncatedAndJunkFilesRaiseInvalidGraphic) {
     for (size_t i = 0; i < junk.size(); ++i) junk[i] = char(i * 7919 % 251);
     for (const char* name : {"j.bmp", "j.tga", "j.png", "j.jpg", "j.tif", "j.webp", "j.gif"})
         EXPECT_THROW(vcl::LoadPicture(Put(name, junk)), vcl::EInvalidGraphic) << name;
+    // A file with the short 12-byte information header that ends before 54 bytes: no reader
+    // may look past its end for the longer header's fields.
+    const std::string core("BMR\0\0a\x0f\0\x04\0\0\0\0\0\x0c\0\0\0\0!\0f\0\x0c\0\0\0", 27);
+    try {
+        vcl::LoadPicture(Put("core.bmp", core));
+    } catch (const vcl::EInvalidGraphic&) {
+    }
     // A header claiming 65535 x 65535 pixels backed by a few bytes.
     std::string huge = TgaHeader(10, 0, 0, 0, 65535, 65535, 24, 0);
     AddBytes(huge, {0xFF, 1, 2, 3});
