@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +30,19 @@ void WhenModal(std::function<void(QWidget*)> act) {
         if (auto* d = qobject_cast<QDialog*>(modal); d && d->isVisible()) d->reject();
     });
     timer->start(10);
+}
+
+// Types a name into the name field the way a user does, once the field has the focus.
+// selectFile leaves a focused field alone, and when the focus arrives is the window
+// system's timing; waiting for it makes every run take the same path.
+void TypeFile(QFileDialog* dlg, const std::filesystem::path& file) {
+    dlg->setDirectory(QString::fromStdString(file.parent_path().string()));
+    auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    QDeadlineTimer deadline(5000);
+    while (!edit->hasFocus() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    edit->setText(QString::fromStdString(file.filename().string()));
 }
 
 class QtDialogs : public ::testing::Test {
@@ -89,7 +103,7 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
         title = dlg->windowTitle();
         shownDir = dlg->directory().absolutePath();
         filter = dlg->findChild<QComboBox*>("fileTypeCombo")->currentText();
-        dlg->selectFile(QString::fromStdString((dir / "sheet").string()));
+        TypeFile(dlg, dir / "sheet");
         static_cast<QDialog*>(dlg)->accept();
     });
     vcl::TFileDialogOptions options;
@@ -154,7 +168,7 @@ TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
     std::filesystem::remove(missing);
     WhenModal([&](QWidget* w) {
         auto* dlg = qobject_cast<QFileDialog*>(w);
-        dlg->selectFile(QString::fromStdString(missing.string()));
+        TypeFile(dlg, missing);
         static_cast<QDialog*>(dlg)->accept();
     });
     vcl::TFileDialogOptions options;
