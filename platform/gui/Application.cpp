@@ -8,7 +8,7 @@
 namespace vcl {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), Title(applicationName().toStdString()) {}
+    : QApplication(argc, argv), Title(applicationName().toStdString()), Dialogs(&vcl::Dialogs()) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -25,7 +25,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 void TApplication::ShowException(const std::exception& error) { ShowException(std::string(error.what())); }
 
 void TApplication::ShowException(const std::string& message) {
-    Dialogs().MessageBox(activeWindow(), WithFullStop(message), Title, TMsgButtons::Ok,
+    Dialogs->MessageBox(activeWindow(), WithFullStop(message), Title, TMsgButtons::Ok,
                          TMsgIcon::Error);
 }
 

@@ -6,6 +6,8 @@
 
 namespace vcl {
 
+class IDialogs;
+
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -14,6 +16,8 @@ public:
 
     // The caption of the standard error box and simple message boxes.
     std::string Title;
+    // What shows the standard error box: the real dialogs unless a test gave others.
+    IDialogs* Dialogs;
 
     // The standard error box: message with a full stop added (WithFullStop), stop
     // icon, Title as caption, OK.

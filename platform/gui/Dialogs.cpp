@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include "platform/gui/Application.h"
 
 namespace vcl {
 
@@ -41,7 +42,7 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::stri
     return true;
 }
 
-class QtDialogs : public IDialogs {
+class RealDialogs : public IDialogs {
 public:
     bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
         return RunFileDialog(parent, options, fileName, QFileDialog::AcceptOpen);
@@ -90,13 +91,22 @@ public:
     }
 };
 
-QtDialogs realDialogs;
-IDialogs* current = &realDialogs;
-
 } // namespace
 
-IDialogs& Dialogs() { return *current; }
+IDialogs& QtDialogs() {
+    static RealDialogs real;
+    return real;
+}
 
-void SetDialogs(IDialogs* dialogs) { current = dialogs ? dialogs : &realDialogs; }
+namespace {
+IDialogs* current = nullptr;
+}
+
+IDialogs& Dialogs() { return current ? *current : QtDialogs(); }
+
+void SetDialogs(IDialogs* dialogs) {
+    current = dialogs;
+    if (TApplication* app = Application()) app->Dialogs = &Dialogs();
+}
 
 } // namespace vcl

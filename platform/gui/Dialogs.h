@@ -1,6 +1,6 @@
 #pragma once
-// Every modal question the tools ask goes through IDialogs, so tests answer from a script
-// (tests/support/ScriptedDialogs.h).
+// Every modal question the tools ask goes through an IDialogs that the forms are given,
+// so tests hand them one that answers from a script (tests/support/ScriptedDialogs.h).
 #include <string>
 
 class QWidget;
@@ -36,7 +36,9 @@ public:
                             const std::string& prompt, std::string& value) = 0;
 };
 
-// The dialogs in use: real Qt dialogs unless a test installed others.
+// The real Qt dialogs.
+IDialogs& QtDialogs();
+// Until every caller is given its dialogs: those installed last, else the real ones.
 IDialogs& Dialogs();
 void SetDialogs(IDialogs* dialogs);  // nullptr restores the real ones
 
