@@ -7,22 +7,30 @@
 
 namespace editortest {
 
-// A fresh editor with an empty object list and the 800 by 800 view around the origin.
-inline void ResetViewState() {
-    editortest::FreshEditor();
-    CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-    CurrentEditor().View.SetDefaultRect();
+// An empty object list and the 800 by 800 view around the origin.
+inline void ResetViewState(TEditor& editor) {
+    editor.Document.Objects = std::make_unique<TObjectList>();
+    editor.View.SetDefaultRect();
 }
 
-// An object of category cat without properties, appended to the object list.
-inline TCObject* PlaceObject(TCCat* cat, float x, float y, float dir = 0) {
+inline void ResetViewState() {
+    editortest::FreshEditor();
+    ResetViewState(CurrentEditor());
+}
+
+// An object of category cat without properties, appended to the editor's object list.
+inline TCObject* PlaceObject(TEditor& editor, TCCat* cat, float x, float y, float dir = 0) {
     auto o = std::make_unique<TCObject>();
     o->Cat = cat;
     o->Pos = {x, y};
     o->Dir = dir;
     o->Props = std::make_unique<TPropsList>();
-    CurrentEditor().Document.Objects->push_back(std::move(o));
-    return CurrentEditor().Document.Objects->back().get();
+    editor.Document.Objects->push_back(std::move(o));
+    return editor.Document.Objects->back().get();
+}
+
+inline TCObject* PlaceObject(TCCat* cat, float x, float y, float dir = 0) {
+    return PlaceObject(CurrentEditor(), cat, x, y, dir);
 }
 
 } // namespace editortest

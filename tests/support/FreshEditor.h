@@ -2,7 +2,6 @@
 // The editor object a test works on: a new one for each test, the one before freed.
 // Windows made by a test are given CurrentEditor(); core calls take its parts.
 #include <memory>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 namespace editortest {
