@@ -61,8 +61,8 @@ void BM_MixVsStream(benchmark::State& state) {
         stream += Seconds(t0, t1), mix += Seconds(t1, t2);
         state.SetIterationTime(Seconds(t1, t2));
     }
-    state.counters["stream_ms"] = 1e3 * stream / state.iterations();
-    state.counters["mix_ms"] = 1e3 * mix / state.iterations();
+    state.counters["stream_ms"] = 1e3 * stream / static_cast<double>(state.iterations());
+    state.counters["mix_ms"] = 1e3 * mix / static_cast<double>(state.iterations());
     state.counters["ratio"] = mix / stream;  // bound 1.25
 }
 BENCHMARK(BM_MixVsStream)->Arg(128)->Arg(512)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -90,8 +90,8 @@ void RunVsStream(benchmark::State& state, bool cold) {
         stream += Seconds(t0, t1), run += Seconds(t2, t3);
         state.SetIterationTime(Seconds(t2, t3));
     }
-    state.counters["stream_ms"] = 1e3 * stream / state.iterations();
-    state.counters["run_ms"] = 1e3 * run / state.iterations();
+    state.counters["stream_ms"] = 1e3 * stream / static_cast<double>(state.iterations());
+    state.counters["run_ms"] = 1e3 * run / static_cast<double>(state.iterations());
     state.counters["ratio"] = run / stream;  // bound 2
 }
 void BM_RunVsStream(benchmark::State& state) { RunVsStream(state, false); }

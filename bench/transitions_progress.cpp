@@ -19,8 +19,8 @@ using benchapp::App;
 void BM_WindowRunVsPlainRun(benchmark::State& state) {
     App();
     const int side = int(state.range(0)), n = 4 * side;
-    auto form1 = std::make_unique<fesk::TForm1>();
-    form1->Form2 = new fesk::TForm2(form1.get());
+    auto form1 = std::make_unique<fesk::TForm1>(vcl::QtDialogs());
+    form1->Form2 = new fesk::TForm2(vcl::QtDialogs(), form1.get());
     form1->Source1->Bitmap() = QImage(side, side, QImage::Format_RGB32);
     form1->Source1->Bitmap().fill(qRgb(10, 200, 30));
     form1->Source2->Bitmap() = QImage(side, side, QImage::Format_RGB32);
@@ -44,8 +44,8 @@ void BM_WindowRunVsPlainRun(benchmark::State& state) {
         window += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
-    state.counters["plain_ms"] = 1e3 * plain / state.iterations();
-    state.counters["window_ms"] = 1e3 * window / state.iterations();
+    state.counters["plain_ms"] = 1e3 * plain / static_cast<double>(state.iterations());
+    state.counters["window_ms"] = 1e3 * window / static_cast<double>(state.iterations());
     state.counters["added"] = window / plain - 1;  // bound 0.5
 }
 BENCHMARK(BM_WindowRunVsPlainRun)->Arg(128)->Arg(512)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);

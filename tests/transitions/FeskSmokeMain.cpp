@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
 
     vcl::ScriptedDialogs dialogs;
     for (const char* name : {"grass.bmp", "sand.tga", "mask.bmp"}) dialogs.FileAnswers.push_back({true, path(name)});
-    auto* form1 = new fesk::TForm1;
-    form1->Form2 = new fesk::TForm2(form1);
+    auto* form1 = new fesk::TForm1(dialogs);
+    form1->Form2 = new fesk::TForm2(dialogs, form1);
     form1->show();
     QTimer::singleShot(0, form1, [form1] {
         form1->Button1->click();

@@ -25,7 +25,7 @@ const char* const kPictureFilter =
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(vcl::IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     vcl::SetUpForm(this, "Form1", "Blendavor dla Vorbane", 196, 122, 569, 436);
 
     Source1 = Place(new vcl::TPictureBox(this), "Source1", 8, 24, 129, 129);
@@ -68,7 +68,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 void TForm1::LoadInto(vcl::TPictureBox* image, const vcl::TFileDialogOptions& dialog) {
     if (running_) return;
     std::string fileName;
-    if (!vcl::Dialogs().OpenFile(this, dialog, fileName)) return;
+    if (!dialogs_.OpenFile(this, dialog, fileName)) return;
     QImage picture = vcl::LoadPicture(fileName);  // a failure leaves the old picture
     image->Bitmap() = picture;
     image->PictureChanged();

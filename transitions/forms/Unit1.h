@@ -15,7 +15,8 @@ class TForm2;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The dialogs answer the load buttons.
+    explicit TForm1(vcl::IDialogs& dialogs, QWidget* parent = nullptr);
 
     TForm2* Form2 = nullptr;  // the output window, made after this one
 
@@ -51,6 +52,7 @@ private:
     void LoadInto(vcl::TPictureBox* image, const vcl::TFileDialogOptions& dialog);
     void ShowOutput();
 
+    vcl::IDialogs& dialogs_;
     bool running_ = false;
     bool stop_ = false;        // the window is closing: end the run at the next update
     bool closeAfterRun_ = false;

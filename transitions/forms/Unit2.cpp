@@ -6,7 +6,8 @@
 
 namespace fesk {
 
-TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
+TForm2::TForm2(vcl::IDialogs& dialogs, QWidget* owner)
+    : QWidget(owner, Qt::Tool), dialogs_(dialogs) {
     setObjectName("Form2");
     setWindowTitle(QString::fromUtf8("Wyjscie"));
     move(201, 116);
@@ -42,7 +43,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool) {
 void TForm2::DestImgDblClick() {
     if (RunInProgress) return;
     std::string fileName;
-    if (!vcl::Dialogs().SaveFile(this, ImgSave, fileName)) return;
+    if (!dialogs_.SaveFile(this, ImgSave, fileName)) return;
     // Nothing written, nothing shown, for an empty sheet or an extension no writer has.
     vcl::SavePicture(DestImg->Picture(), fileName);
 }

@@ -10,7 +10,8 @@ namespace fesk {
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* owner = nullptr);
+    // The dialogs ask where the sheet goes.
+    explicit TForm2(vcl::IDialogs& dialogs, QWidget* owner = nullptr);
 
     QScrollArea* ScrollBox1;
     vcl::TPictureBox* DestImg;
@@ -19,6 +20,9 @@ public:
 
 public slots:
     void DestImgDblClick();
+
+private:
+    vcl::IDialogs& dialogs_;
 };
 
 } // namespace fesk

@@ -14,11 +14,11 @@ class FeskForms : public ::testing::Test {
 protected:
     vcl::ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    std::unique_ptr<fesk::TForm1> form1 = std::make_unique<fesk::TForm1>();
+    std::unique_ptr<fesk::TForm1> form1 = std::make_unique<fesk::TForm1>(dialogs);
     fesk::TForm2* form2 = nullptr;
 
     void SetUp() override {
-        form2 = new fesk::TForm2(form1.get());
+        form2 = new fesk::TForm2(dialogs, form1.get());
         form1->Form2 = form2;
         form1->show();
     }
