@@ -8,7 +8,10 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 #include "StartFixture.h"
+#include "editor/forms/CaptionLabel.h"
+#include "editor/forms/CodeMemo.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 
@@ -26,6 +29,15 @@ TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(OutputFrm->size(), QSize(291, 179));
     EXPECT_FALSE(OutputFrm->isVisible());
     EXPECT_FALSE(AboutFrm->isVisible());
+    EXPECT_EQ(AboutFrm->windowTitle(), "O programie");
+    EXPECT_EQ(LoadingFrm->pos(), QPoint(197, 107));
+    EXPECT_EQ(OutputFrm->pos(), QPoint(197, 107));
+    const std::pair<const QWidget*, const char*> names[] = {
+        {MainFrm, "MainFrm"}, {LoadingFrm, "LoadingFrm"}, {OutputFrm, "OutputFrm"},
+        {AboutFrm, "AboutFrm"}, {LoadingFrm->LogRich, "LogRich"},
+        {LoadingFrm->ProgressLbl, "ProgressLbl"}, {OutputFrm->CodeMemo, "CodeMemo"},
+        {AboutFrm->Image1, "Image1"}};
+    for (const auto& [w, name] : names) EXPECT_EQ(w->objectName(), name);
 }
 
 TEST_F(Frame, MenuItemsHaveCaptionsShortcutsAndStates) {
