@@ -10,9 +10,7 @@ TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     CodeMemo = vcl::Named(new TCodeMemo(this), "CodeMemo");
-    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::ScrollBothWays(CodeMemo);
     vcl::TabsMoveFocus(CodeMemo);
     lay->addWidget(CodeMemo);
 }

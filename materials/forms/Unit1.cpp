@@ -36,9 +36,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     CodeMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                       Qt::TextSelectableByKeyboard);
     CodeMemo->setFont(vcl::DesignFont("Courier New", 8));
-    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::ScrollBothWays(CodeMemo);
 
     Hard3Edt = vcl::MakeEdit(this, "Hard3Edt", "0.4", 96, 152, 49);
     Button2 = vcl::MakeButton(this, "Button2", "Kopiuj do schowka", 200, 208, 121);

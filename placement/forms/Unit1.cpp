@@ -35,9 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CodeMemo = vcl::Place(new QPlainTextEdit(this), "CodeMemo", 216, 16, 289, 201);
     CodeMemo->setPlainText("CodeMemo");
     CodeMemo->setFont(vcl::DesignFontPixels("Courier New", 11));
-    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::ScrollBothWays(CodeMemo);
     vcl::TabsMoveFocus(CodeMemo);  // Tab goes on to ParamEdt; the lines stay
 
     Label7 = vcl::MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);

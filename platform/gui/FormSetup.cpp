@@ -1,6 +1,7 @@
 #include "platform/gui/FormSetup.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include "platform/gui/Fonts.h"
 
@@ -46,6 +47,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int
                         int width, int height) {
     return Place(new QPushButton(QString::fromUtf8(text), parent), name, left, top, width,
                  height);
+}
+
+void ScrollBothWays(QPlainTextEdit* memo) {
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -47,6 +48,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int lef
 // A push button; 25 px is the designed height of a button at 8 pt.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
                         int width, int height = 25);
+
+// A memo of code: its lines are not wrapped and both scroll bars are always shown.
+void ScrollBothWays(QPlainTextEdit* memo);
 
 // Tab moves through the widgets in this order.
 void SetTabOrder(std::initializer_list<QWidget*> order);

@@ -4,14 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <utility>
 #include "StartFixture.h"
-#include "editor/forms/CaptionLabel.h"
-#include "editor/forms/CodeMemo.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 
@@ -38,6 +37,10 @@ TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
         {LoadingFrm->ProgressLbl, "ProgressLbl"}, {OutputFrm->CodeMemo, "CodeMemo"},
         {AboutFrm->Image1, "Image1"}};
     for (const auto& [w, name] : names) EXPECT_EQ(w->objectName(), name);
+    const QPlainTextEdit* memo = OutputFrm->CodeMemo;
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(Frame, MenuItemsHaveCaptionsShortcutsAndStates) {
