@@ -2,16 +2,13 @@
 
 #include <QVBoxLayout>
 #include "platform/gui/PictureBox.h"
-#include "platform/gui/Fonts.h"
+#include "platform/gui/FormSetup.h"
 
 TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-    setObjectName("AboutFrm");
-    setWindowTitle("O programie");
-    setFont(vcl::UiFont());
+    vcl::SetUpForm(this, "AboutFrm", "O programie");
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    Image1 = new vcl::TPictureBox(this);
-    Image1->setObjectName("Image1");
+    Image1 = vcl::Named(new vcl::TPictureBox(this), "Image1");
     Image1->Center = true;
     Image1->Proportional = true;
     lay->addWidget(Image1);

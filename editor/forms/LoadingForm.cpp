@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include "editor/forms/CaptionLabel.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
 #include "platform/gui/TabKeys.h"
 
@@ -28,23 +27,17 @@ bool WithinLogFrame(const QElapsedTimer& since) {
 } // namespace
 
 TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
-    setObjectName("LoadingFrm");
-    setWindowTitle("Okno logów");
-    move(197, 107);
-    vcl::SetDesignedSize(this, 400, 193);
-    setFont(vcl::UiFont());
+    vcl::SetUpForm(this, "LoadingFrm", "Okno logów", 197, 107, 400, 193);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    LogRich = new QPlainTextEdit(this);
-    LogRich->setObjectName("LogRich");
+    LogRich = vcl::Named(new QPlainTextEdit(this), "LogRich");
     LogRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     vcl::TabsMoveFocus(LogRich);
     lay->addWidget(LogRich, 1);
     // Two lines: the caption changes with every imported line, and a height that
     // followed the text would lay the window out again each time.
-    ProgressLbl = new TCaptionLabel("Proszę czekać...", 2, this);
-    ProgressLbl->setObjectName("ProgressLbl");
+    ProgressLbl = vcl::Named(new TCaptionLabel("Proszę czekać...", 2, this), "ProgressLbl");
     ProgressLbl->setAutoFillBackground(true);
     lay->addWidget(ProgressLbl);
     raiseLater_.setSingleShot(true);

@@ -25,14 +25,11 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
 
 TMainFrm::TMainFrm(TEditor& editor, QWidget* parent) : QMainWindow(parent), Editor(editor) {
-    setObjectName("MainFrm");
-    setWindowTitle("Harnwick - Vire Editor");
+    vcl::SetUpForm(this, "MainFrm", "Harnwick - Vire Editor");
     vcl::SetDesignedSize(this, 696, 516);
-    setFont(vcl::UiFont());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -17,12 +17,15 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "platform/gui/FormSetup.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "editor/forms/ToolImages.h"
 
 namespace {
+
+using vcl::Named;
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
               bool enabled = true) {
@@ -44,11 +47,6 @@ QMenu* Submenu(QMenuBar* bar, const char* name, const QString& caption) {
     m->setObjectName(name);
     m->menuAction()->setObjectName(QString(name) + "Item");
     return m;
-}
-
-template <class W> W* Named(W* w, const char* name) {
-    w->setObjectName(name);
-    return w;
 }
 
 } // namespace
@@ -143,8 +141,7 @@ void TMainFrm::BuildToolBar() {
     FullViewBtn = button("FullViewBtn", 10, "Resetuj widoczną strefę i zoom");
     DelAllBtn = button("DelAllBtn", 11, "Usuń wszystko");
 
-    ToolGroup = new QButtonGroup(this);
-    ToolGroup->setObjectName("ToolGroup");
+    ToolGroup = Named(new QButtonGroup(this), "ToolGroup");
     ToolGroup->setExclusive(true);
     for (QToolButton* b : {ObjSelectRd, ObjAddRd, ObjDelRd, ZoneSelRd, ChPosRd, ChDirRd}) {
         b->setCheckable(true);

@@ -2,23 +2,15 @@
 
 #include <QVBoxLayout>
 #include "editor/forms/CodeMemo.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/FormSetup.h"
 #include "platform/gui/TabKeys.h"
 
 TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
-    setObjectName("OutputFrm");
-    setWindowTitle("Wyjście");
-    move(197, 107);
-    vcl::SetDesignedSize(this, 299, 206);
-    setFont(vcl::UiFont());
+    vcl::SetUpForm(this, "OutputFrm", "Wyjście", 197, 107, 299, 206);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    CodeMemo = new TCodeMemo(this);
-    CodeMemo->setObjectName("CodeMemo");
-    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CodeMemo = vcl::Named(new TCodeMemo(this), "CodeMemo");
+    vcl::ScrollBothWays(CodeMemo);
     vcl::TabsMoveFocus(CodeMemo);
     lay->addWidget(CodeMemo);
 }

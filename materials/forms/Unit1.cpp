@@ -30,17 +30,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     Real2Edt = vcl::MakeEdit(this, "Real2Edt", "2", 136, 80, 49);
     Button1 = vcl::MakeButton(this, "Button1", "Wygeneruj kod", 8, 208, 177);
 
-    CodeMemo = new QPlainTextEdit(this);
-    CodeMemo->setObjectName("CodeMemo");
-    CodeMemo->setGeometry(8, 240, 441, 209);
+    CodeMemo = vcl::Place(new QPlainTextEdit(this), "CodeMemo", 8, 240, 441, 209);
     CodeMemo->setReadOnly(true);
     // Read-only still lets the user select and copy with the keyboard.
     CodeMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                       Qt::TextSelectableByKeyboard);
     CodeMemo->setFont(vcl::DesignFont("Courier New", 8));
-    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::ScrollBothWays(CodeMemo);
 
     Hard3Edt = vcl::MakeEdit(this, "Hard3Edt", "0.4", 96, 152, 49);
     Button2 = vcl::MakeButton(this, "Button2", "Kopiuj do schowka", 200, 208, 121);

@@ -32,14 +32,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label6 = vcl::MakeLabel(this, "Label6", "Ilosc:", 8, 120);
     CountEdt = vcl::MakeEdit(this, "CountEdt", "20", 48, 120, 81);
 
-    CodeMemo = new QPlainTextEdit(this);
-    CodeMemo->setObjectName("CodeMemo");
-    CodeMemo->setGeometry(216, 16, 289, 201);
+    CodeMemo = vcl::Place(new QPlainTextEdit(this), "CodeMemo", 216, 16, 289, 201);
     CodeMemo->setPlainText("CodeMemo");
     CodeMemo->setFont(vcl::DesignFontPixels("Courier New", 11));
-    CodeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    CodeMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CodeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vcl::ScrollBothWays(CodeMemo);
     vcl::TabsMoveFocus(CodeMemo);  // Tab goes on to ParamEdt; the lines stay
 
     Label7 = vcl::MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);

@@ -1,6 +1,7 @@
 #include "platform/gui/FormSetup.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include "platform/gui/Fonts.h"
 
@@ -13,13 +14,17 @@ constexpr int FrameHeight = 27;
 
 } // namespace
 
-void SetUpForm(QWidget* form, const char* name, const char* caption, int left, int top,
-               int outerWidth, int outerHeight) {
+void SetUpForm(QWidget* form, const char* name, const char* caption) {
     form->setObjectName(name);
     form->setWindowTitle(QString::fromUtf8(caption));
+    form->setFont(UiFont());
+}
+
+void SetUpForm(QWidget* form, const char* name, const char* caption, int left, int top,
+               int outerWidth, int outerHeight) {
+    SetUpForm(form, name, caption);
     form->move(left, top);
     SetDesignedSize(form, outerWidth, outerHeight);
-    form->setFont(UiFont());
 }
 
 void SetDesignedSize(QWidget* window, int outerWidth, int outerHeight) {
@@ -27,8 +32,7 @@ void SetDesignedSize(QWidget* window, int outerWidth, int outerHeight) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
+    auto* label = Named(new QLabel(QString::fromUtf8(text), parent), name);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -36,18 +40,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left,
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int left, int top,
                     int width, int height) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(left, top, width, height);
-    return edit;
+    return Place(new QLineEdit(QString::fromUtf8(text), parent), name, left, top, width, height);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
                         int width, int height) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(name);
-    button->setGeometry(left, top, width, height);
-    return button;
+    return Place(new QPushButton(QString::fromUtf8(text), parent), name, left, top, width,
+                 height);
+}
+
+void ScrollBothWays(QPlainTextEdit* memo) {
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {

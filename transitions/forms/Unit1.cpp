@@ -14,11 +14,7 @@ namespace fesk {
 
 namespace {
 
-template <class W> W* Place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using vcl::Place;
 
 const char* const kPictureFilter =
     "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*";

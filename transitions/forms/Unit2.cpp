@@ -2,20 +2,15 @@
 #include "platform/gui/Application.h"
 #include <QVBoxLayout>
 #include "platform/Picture.h"
-#include "platform/gui/Fonts.h"
+#include "platform/gui/FormSetup.h"
 
 namespace fesk {
 
 TForm2::TForm2(vcl::IDialogs& dialogs, QWidget* owner)
     : QWidget(owner, Qt::Tool), dialogs_(dialogs) {
-    setObjectName("Form2");
-    setWindowTitle(QString::fromUtf8("Wyjscie"));
-    move(201, 116);
-    resize(512, 512);  // client area of the 520 by 539 tool window
-    setFont(vcl::UiFont());
+    vcl::SetUpForm(this, "Form2", "Wyjscie", 201, 116, 520, 539);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1 = vcl::Named(new QScrollArea(this), "ScrollBox1");
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);  // no tab stop in this window
@@ -23,8 +18,7 @@ TForm2::TForm2(vcl::IDialogs& dialogs, QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
 
-    DestImg = new vcl::TPictureBox;
-    DestImg->setObjectName("DestImg");
+    DestImg = vcl::Named(new vcl::TPictureBox, "DestImg");
     DestImg->AutoSize = true;
     DestImg->setCursor(Qt::PointingHandCursor);
     DestImg->setToolTip(QString::fromUtf8("Dwukrotnie kliknij aby zapisac."));

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 #include "StartFixture.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
@@ -26,6 +28,19 @@ TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(OutputFrm->size(), QSize(291, 179));
     EXPECT_FALSE(OutputFrm->isVisible());
     EXPECT_FALSE(AboutFrm->isVisible());
+    EXPECT_EQ(AboutFrm->windowTitle(), "O programie");
+    EXPECT_EQ(LoadingFrm->pos(), QPoint(197, 107));
+    EXPECT_EQ(OutputFrm->pos(), QPoint(197, 107));
+    const std::pair<const QWidget*, const char*> names[] = {
+        {MainFrm, "MainFrm"}, {LoadingFrm, "LoadingFrm"}, {OutputFrm, "OutputFrm"},
+        {AboutFrm, "AboutFrm"}, {LoadingFrm->LogRich, "LogRich"},
+        {LoadingFrm->ProgressLbl, "ProgressLbl"}, {OutputFrm->CodeMemo, "CodeMemo"},
+        {AboutFrm->Image1, "Image1"}};
+    for (const auto& [w, name] : names) EXPECT_EQ(w->objectName(), name);
+    const QPlainTextEdit* memo = OutputFrm->CodeMemo;
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(Frame, MenuItemsHaveCaptionsShortcutsAndStates) {

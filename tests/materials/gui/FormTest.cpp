@@ -76,6 +76,8 @@ TEST_F(MaterialsForm, DesignTextsPlacesAndMemo) {
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     const QFontMetrics metrics(memo->font());  // QFontInfo misreports some mono fonts
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
     EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);

@@ -65,6 +65,8 @@ TEST_F(PlacementForm, DesignTextsAndPlaces) {
     EXPECT_FALSE(memo->isReadOnly());
     EXPECT_EQ(memo->geometry(), QRect(216, 16, 289, 201));
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     const QFontMetrics metrics(memo->font());  // QFontInfo misreports some mono fonts
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
     EXPECT_EQ(memo->font().pixelSize(), 11);

@@ -62,6 +62,9 @@ TEST_F(FeskForms, OutputWindowAndItsSaveDialog) {
     EXPECT_EQ(form2->windowTitle(), "Wyjscie");
     EXPECT_TRUE(form2->windowFlags() & Qt::Tool);
     EXPECT_EQ(form2->pos(), QPoint(201, 116));
+    EXPECT_EQ(form2->objectName(), "Form2");
+    EXPECT_EQ(form2->size(), QSize(512, 512));  // the 520 by 539 tool window less the frame
+    EXPECT_EQ(form2->font().pointSize(), 8);
     EXPECT_EQ(form2->ScrollBox1->objectName(), "ScrollBox1");
     EXPECT_EQ(form2->ScrollBox1->widget(), form2->DestImg);
     EXPECT_EQ(form2->DestImg->objectName(), "DestImg");
