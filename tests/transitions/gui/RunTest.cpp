@@ -4,7 +4,7 @@
 #include "FormFixture.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
-#include "../core/SheetSupport.h"
+#include "../core/SheetTestSupport.h"
 
 using namespace sheettest;
 
