@@ -33,7 +33,7 @@ void Build(fuzz::Input& in, Sample& s) {
     const uint8_t layout = in.Byte();
     if (layout & 0x80) {
         width = 1 + width % 8;
-        height = 250 + 2 * in.Byte();
+        height = 250 + in.Byte() % 32;
     }
     if (width == 0 || height == 0) return;  // no picture: Qt makes a null one
     const qsizetype bits = qsizetype(QImage::toPixelFormat(format).bitsPerPixel());
