@@ -1,7 +1,6 @@
 // The start of the editor with a large catalogue: 5,000 categories, 200 property sets,
 // a tree of 5,000 items, its log text formatted. Target: well under 2 s.
 #include <QDir>
-#include "tests/support/FreshEditor.h"
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -89,14 +88,13 @@ void BM_CatalogueLoad(benchmark::State& state) {
     std::ofstream(dir + "items.xml", std::ios::binary) << BigCatalogue(state.range(0) != 0);
 
     for (auto _ : state) {
-        editortest::FreshEditor();
+        TEditor editor;
         LogTextHost host;
-        LoadCatalogue(CurrentEditor(), host, dir);
+        LoadCatalogue(editor, host, dir);
         benchmark::DoNotOptimize(host.Log.size());
-        if (CurrentEditor().Catalogue.CatsList->Count() != kCats || host.nodes != kCats + 100)
+        if (editor.Catalogue.CatsList->Count() != kCats || host.nodes != kCats + 100)
             state.SkipWithError("catalogue not loaded completely");
     }
-    editortest::FreshEditor();
 }
 BENCHMARK(BM_CatalogueLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,5 @@
 // Redraw of a crowded map in the default view, and the nearest-object search.
 #include <benchmark/benchmark.h>
-#include "tests/support/FreshEditor.h"
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -9,14 +8,17 @@
 #include "editor/core/view/MapTools.h"
 
 namespace {
+// n objects of six categories spread over the default view, the middle one selected.
 struct Crowd {
-    std::vector<std::unique_ptr<TCCat>> cats;
+    std::vector<std::unique_ptr<TCCat>> cats;  // outlives the objects that point to them
+    TEditor editor;
+    TViewState& view = editor.View;
+    TMapDocument& doc = editor.Document;
     QImage relief{161, 161, QImage::Format_RGB32};
     explicit Crowd(int n) {
-        editortest::FreshEditor();
-        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-        CurrentEditor().View.ViewX1 = -400; CurrentEditor().View.ViewY1 = -400; CurrentEditor().View.ViewX2 = 400; CurrentEditor().View.ViewY2 = 400;
-        CurrentEditor().View.Scale = 1.0;
+        doc.Objects = std::make_unique<TObjectList>();
+        view.ViewX1 = -400; view.ViewY1 = -400; view.ViewX2 = 400; view.ViewY2 = 400;
+        view.Scale = 1.0;
         relief.fill(qRgb(40, 90, 30));
         for (uint8_t k = 0; k < 6; ++k) {
             auto c = std::make_unique<TCCat>();
@@ -33,11 +35,10 @@ struct Crowd {
             o->Pos = {pos(rng), pos(rng)};
             o->Dir = dir(rng);
             o->Props = std::make_unique<TPropsList>();
-            CurrentEditor().Document.Objects->push_back(std::move(o));
+            doc.Objects->push_back(std::move(o));
         }
-        CurrentEditor().Document.Selected = (*CurrentEditor().Document.Objects)[n / 2].get();
+        doc.Selected = (*doc.Objects)[n / 2].get();
     }
-    ~Crowd() { editortest::FreshEditor(); }
 };
 }  // namespace
 
@@ -63,12 +64,12 @@ static double FillMillis(QImage& box) {
 // redraw in units of that fill.
 static void BM_RedrawDefaultView(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
+    QImage box(MapBoxSize(crowd.view), QImage::Format_RGB32);
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        DrawBackground(CurrentEditor().View, box, &crowd.relief);
-        DrawObjects(CurrentEditor().View, box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
+        DrawBackground(crowd.view, box, &crowd.relief);
+        DrawObjects(crowd.view, box, *crowd.doc.Objects, crowd.doc.Selected);
         benchmark::DoNotOptimize(box.constBits());
         total += Millis(start);
     }
@@ -81,7 +82,7 @@ BENCHMARK(BM_RedrawDefaultView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillis
 
 static void BM_NearestSearch(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(FindNearest(*CurrentEditor().Document.Objects, {12.5f, -7.25f}));
+    for (auto _ : state) benchmark::DoNotOptimize(FindNearest(*crowd.doc.Objects, {12.5f, -7.25f}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_NearestSearch)->Arg(100000)->Unit(benchmark::kMillisecond);

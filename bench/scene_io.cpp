@@ -1,7 +1,6 @@
 // Scene-file lines: scanner throughput, a 100,000-line import (log text, captions and
 // the final redraw included) and the export of 100,000 objects into a text document.
 #include <benchmark/benchmark.h>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QDir>
 #include <QGuiApplication>
@@ -84,17 +83,17 @@ void BM_Import100k(benchmark::State& state) {
         lines.push_back("CreateObject " + SampleParams(i));
     vcl::SaveLines(file, lines);
     auto cats = SampleCats();
-    editortest::FreshEditor();
-    CurrentEditor().View.ViewX1 = -400, CurrentEditor().View.ViewY1 = -400, CurrentEditor().View.ViewX2 = 400, CurrentEditor().View.ViewY2 = 400;
+    TViewState view;
+    view.ViewX1 = -400, view.ViewY1 = -400, view.ViewX2 = 400, view.ViewY2 = 400;
     QImage relief(161, 161, QImage::Format_RGB32);
     relief.fill(Qt::darkGreen);
     for (auto _ : state) {
         TObjectList objects;
         FormattingHost host;
         ImportSceneFile(file, objects, *cats, host);
-        QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
-        DrawBackground(CurrentEditor().View, box, &relief);
-        DrawObjects(CurrentEditor().View, box, objects, nullptr);
+        QImage box(MapBoxSize(view), QImage::Format_RGB32);
+        DrawBackground(view, box, &relief);
+        DrawObjects(view, box, objects, nullptr);
         benchmark::DoNotOptimize(box.bits());
     }
     std::remove(file.c_str());

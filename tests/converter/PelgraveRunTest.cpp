@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <spawn.h>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,13 +19,6 @@ struct RunResult {
     std::string out, err;
     int code = -1;
 };
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // addressSpace: when not 0, the run's address-space limit in bytes.
 RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>& args, const fs::path& logs,
@@ -68,8 +59,8 @@ RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>& args,
     int status = 0;
     ::waitpid(pid, &status, 0);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(outLog);
-    r.err = Slurp(errLog);
+    r.out = testfiles::ReadBytes(outLog);
+    r.err = testfiles::ReadBytes(errLog);
     return r;
 }
 
@@ -152,7 +143,7 @@ TEST_P(PelgraveRun, ConsoleExitCodeAndOutputFile) {
     EXPECT_EQ(r.code, c.code);
     if (c.outFile) {
         ASSERT_TRUE(fs::is_regular_file(work / "out.txt"));
-        EXPECT_EQ(Slurp(work / "out.txt"), *c.outFile);
+        EXPECT_EQ(testfiles::ReadBytes((work / "out.txt").string()), *c.outFile);
     } else {
         EXPECT_FALSE(fs::exists(work / "out.txt"));
     }

@@ -2,7 +2,6 @@
 // placeholder pictures and relief. Loading may end with an error, never worse, and the
 // document and relief exist whatever happened.
 #include <QImage>
-#include "tests/support/FreshEditor.h"
 #include <deque>
 #include <filesystem>
 #include "editor/core/model/CTypes.h"
@@ -50,24 +49,19 @@ const std::string& DataDir() {
     return dir;
 }
 
-void FreshState() {
-    editortest::FreshEditor();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& dir = DataDir();
     fuzz::WriteFile(dir + "items.xml", std::string_view(reinterpret_cast<const char*>(data), size));
-    FreshState();
+    TEditor editor;
     TreeHost host;
     try {
-        LoadCatalogue(CurrentEditor(), host, dir);
+        LoadCatalogue(editor, host, dir);
     } catch (const vcl::Exception&) {
     }
-    FUZZ_CHECK(CurrentEditor().Document.Objects && CurrentEditor().Document.Relief, "document or relief missing after loading");
+    FUZZ_CHECK(editor.Document.Objects && editor.Document.Relief, "document or relief missing after loading");
     for (TCCat* cat : host.Nodes)
-        if (cat) FUZZ_CHECK(CurrentEditor().Catalogue.CatsList->FindCat(cat->Name) != nullptr, cat->Name);
-    FreshState();
+        if (cat) FUZZ_CHECK(editor.Catalogue.CatsList->FindCat(cat->Name) != nullptr, cat->Name);
     return 0;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// A fake window for the catalogue loading and a throw-away data folder.
+// A fake window for the catalogue loading, a throw-away data folder and the editor the
+// loading fills.
 #include <QDir>
-#include "tests/support/FreshEditor.h"
 #include <QImage>
-#include <QTemporaryDir>
 #include <deque>
 #include <fstream>
 #include <string>
@@ -78,7 +77,7 @@ public:
     }
     // The folder as the loader takes it, with its trailing '/'.
     std::string Dir() const { return Root() + "/" + sub_; }
-    std::string Root() const { return tmp_.path().toStdString(); }
+    std::string Root() const { return tmp_.Path(); }
     std::string Path(const std::string& rel) const { return Dir() + rel; }
     void Picture(const std::string& rel, Qt::GlobalColor colour) const {
         QImage img(8, 8, QImage::Format_RGB888);
@@ -93,7 +92,7 @@ public:
     void Remove(const std::string& rel) const { QFile::remove(QString::fromStdString(Path(rel))); }
 
 private:
-    QTemporaryDir tmp_;
+    testfiles::TempDir tmp_;
     std::string sub_;
 };
 
@@ -108,8 +107,6 @@ inline std::string Catalogue(const std::string& sets, const std::string& cats,
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { editortest::FreshEditor(); }
-    void TearDown() override { editortest::FreshEditor(); }
     // Loads and swallows an ending error; returns its message (empty when none).
     std::string Load(const std::string& xml) {
         data.Write(xml);
@@ -117,7 +114,7 @@ protected:
     }
     std::string LoadAgain() {
         try {
-            LoadCatalogue(CurrentEditor(), host, data.Dir());
+            LoadCatalogue(editor, host, data.Dir());
         } catch (const std::exception& e) {
             return std::string("ERR:") + e.what();
         }
@@ -130,8 +127,10 @@ protected:
             s += (i ? " " : "") + l.Items(i).Name + "=" + l.Items(i).Value;
         return s;
     }
-    TCCat* Cat(const std::string& name) { return CurrentEditor().Catalogue.CatsList->FindCat(name); }
+    TCCat* Cat(const std::string& name) { return catalogue.CatsList->FindCat(name); }
 
+    TEditor editor;
+    TCatalogue& catalogue = editor.Catalogue;
     DataDir data;
     FakeHost host;
 };

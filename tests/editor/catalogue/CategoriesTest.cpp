@@ -1,6 +1,5 @@
 // Category fields: kind words, pictures, duplicate tags; a catalogue cut short.
 #include "CatalogueTestSupport.h"
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 namespace {
@@ -13,8 +12,8 @@ TEST_F(Categories, KindWordsCompareWithCase) {
         "<d radius=\"1\" kind=\"portable\"/><e radius=\"1\" kind=\"decor\"/><f radius=\"1\" kind=\"Bot\"/>"
         "<g radius=\"1\" kind=\"marker\"/><h radius=\"0.25\"/>")), "");
     std::vector<int> kinds;
-    for (int i = 0; i < CurrentEditor().Catalogue.CatsList->Count(); ++i)
-        kinds.push_back(CurrentEditor().Catalogue.CatsList->Items(i)->Kind);
+    for (int i = 0; i < catalogue.CatsList->Count(); ++i)
+        kinds.push_back(catalogue.CatsList->Items(i)->Kind);
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0}));
     EXPECT_EQ(Cat("h")->Radius, 0.25f);
 }
@@ -24,14 +23,14 @@ TEST_F(Categories, CategoriesWithoutPictureShareOnePlaceholder) {
     data.Picture("items_img/own2.png", Qt::green);
     ASSERT_EQ(Load(Catalogue("",
         "<own radius=\"1\"/><plain radius=\"1\"/><own2 radius=\"1\"/><other radius=\"1\"/>")), "");
-    ASSERT_TRUE(CurrentEditor().Catalogue.NoImagePicture);
-    EXPECT_EQ(Cat("plain")->Picture, CurrentEditor().Catalogue.NoImagePicture);
-    EXPECT_EQ(Cat("other")->Picture, CurrentEditor().Catalogue.NoImagePicture);
-    EXPECT_NE(Cat("own")->Picture, CurrentEditor().Catalogue.NoImagePicture);
+    ASSERT_TRUE(catalogue.NoImagePicture);
+    EXPECT_EQ(Cat("plain")->Picture, catalogue.NoImagePicture);
+    EXPECT_EQ(Cat("other")->Picture, catalogue.NoImagePicture);
+    EXPECT_NE(Cat("own")->Picture, catalogue.NoImagePicture);
     EXPECT_NE(Cat("own")->Picture, Cat("own2")->Picture);
     EXPECT_EQ(Cat("own")->Picture->pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_NE(CurrentEditor().Catalogue.NothingPicture, CurrentEditor().Catalogue.NoImagePicture);
-    EXPECT_EQ(CurrentEditor().Catalogue.NothingPicture->pixelColor(0, 0), QColor(Qt::gray));
+    EXPECT_NE(catalogue.NothingPicture, catalogue.NoImagePicture);
+    EXPECT_EQ(catalogue.NothingPicture->pixelColor(0, 0), QColor(Qt::gray));
 }
 
 TEST_F(Categories, TwoElementsWithOneTagMakeTwoCategoriesTheFirstWins) {
@@ -39,9 +38,9 @@ TEST_F(Categories, TwoElementsWithOneTagMakeTwoCategoriesTheFirstWins) {
         "<dup title=\"Pierwszy\" radius=\"1\" kind=\"bot\"><Property name=\"own\" value=\"1\"/></dup>"
         "<dup title=\"Drugi\" radius=\"2\" kind=\"decor\"><Property name=\"two\" value=\"2\"/></dup>",
         "<Item name=\"dup\"/>")), "");
-    ASSERT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2);
-    TCCat* first = CurrentEditor().Catalogue.CatsList->Items(0);
-    TCCat* second = CurrentEditor().Catalogue.CatsList->Items(1);
+    ASSERT_EQ(catalogue.CatsList->Count(), 2);
+    TCCat* first = catalogue.CatsList->Items(0);
+    TCCat* second = catalogue.CatsList->Items(1);
     EXPECT_EQ(Cat("dup"), first);
     EXPECT_EQ(second->Title, "Drugi");
     EXPECT_EQ(second->Kind, 5);
@@ -73,7 +72,7 @@ TEST_F(Categories, ACatalogueCutInsideTheCategoriesEndsForWantOfTheMenu) {
     std::string xml = Catalogue("", "<a radius=\"1\"/><b radius=\"1\"/><c radius=\"1\"/>");
     xml = xml.substr(0, xml.find("<c "));
     EXPECT_NE(Load(xml).find("Categories_menu"), std::string::npos);
-    EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2);
+    EXPECT_EQ(catalogue.CatsList->Count(), 2);
     EXPECT_EQ(host.Hidden, 0);
 }
 
@@ -83,27 +82,27 @@ namespace {
 
 // The sample catalogue shipped with the editor loads without a single complaint.
 TEST_F(Categories, TheSampleDataLoadsCleanly) {
-    LoadCatalogue(CurrentEditor(), host, VORBANE_SOURCE_DIR "/data/");
+    LoadCatalogue(editor, host, VORBANE_SOURCE_DIR "/data/");
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Reports.empty());
     EXPECT_EQ(host.Hidden, 1);
     int kinds[6] = {};
     int own = 0;
-    for (int i = 0; i < CurrentEditor().Catalogue.CatsList->Count(); ++i) {
-        ++kinds[CurrentEditor().Catalogue.CatsList->Items(i)->Kind];
-        own += CurrentEditor().Catalogue.CatsList->Items(i)->Picture != CurrentEditor().Catalogue.NoImagePicture;
+    for (int i = 0; i < catalogue.CatsList->Count(); ++i) {
+        ++kinds[catalogue.CatsList->Items(i)->Kind];
+        own += catalogue.CatsList->Items(i)->Picture != catalogue.NoImagePicture;
     }
     for (int k = 0; k < 6; ++k)
         EXPECT_GT(kinds[k], 0) << "kind " << k;
     EXPECT_GT(own, 0);
-    EXPECT_LT(own, CurrentEditor().Catalogue.CatsList->Count());
-    EXPECT_GT(CurrentEditor().Catalogue.QuotedProps->Count(), 0);
-    EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(161, 161));
+    EXPECT_LT(own, catalogue.CatsList->Count());
+    EXPECT_GT(catalogue.QuotedProps->Count(), 0);
+    EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
     // Every category appears in the tree once.
     int leaves = 0;
     for (const FakeNode& n : host.Nodes)
         leaves += n.Data != nullptr;
-    EXPECT_EQ(leaves, CurrentEditor().Catalogue.CatsList->Count());
+    EXPECT_EQ(leaves, catalogue.CatsList->Count());
 }
 
 } // namespace

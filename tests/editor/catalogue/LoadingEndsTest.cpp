@@ -1,6 +1,5 @@
 // Every error that ends the loading: the step it ends in and what stays set up.
 #include <functional>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "CatalogueTestSupport.h"
 
@@ -36,25 +35,28 @@ struct EndCase {
     std::function<std::string(const DataDir&)> Setup;  // returns items.xml, "" = no file
     const char* LastLine;
     const char* InError;                                // part of the error text
-    std::function<void()> Check;                        // what remains
+    std::function<void(const TEditor&)> Check;          // what remains
 };
 
-void NoPlaceholders() { EXPECT_FALSE(CurrentEditor().Catalogue.NothingPicture); EXPECT_FALSE(CurrentEditor().Catalogue.NoImagePicture); }
-void BrokenBInList() {
-    ASSERT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2);
-    EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Items(0)->Radius, 1.0f);
-    EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Items(0)->Picture, CurrentEditor().Catalogue.NoImagePicture);
-    const TCCat* b = CurrentEditor().Catalogue.CatsList->Items(1);
+void NoPlaceholders(const TEditor& editor) {
+    EXPECT_FALSE(editor.Catalogue.NothingPicture);
+    EXPECT_FALSE(editor.Catalogue.NoImagePicture);
+}
+void BrokenBInList(const TEditor& editor) {
+    ASSERT_EQ(editor.Catalogue.CatsList->Count(), 2);
+    EXPECT_EQ(editor.Catalogue.CatsList->Items(0)->Radius, 1.0f);
+    EXPECT_EQ(editor.Catalogue.CatsList->Items(0)->Picture, editor.Catalogue.NoImagePicture);
+    const TCCat* b = editor.Catalogue.CatsList->Items(1);
     EXPECT_EQ(b->Name, "B");
     EXPECT_EQ(b->Title, "Bb");
     EXPECT_EQ(b->Kind, 0);
     EXPECT_EQ(b->Radius, 0.0f);
     EXPECT_FALSE(b->Picture);
 }
-std::string PropsOfA() {
+std::string PropsOfA(const TEditor& editor) {
     std::string s;
-    for (int i = 0; i < CurrentEditor().Catalogue.CatsList->Items(0)->PropList.Count(); ++i)
-        s += CurrentEditor().Catalogue.CatsList->Items(0)->PropList.Items(i).Name;
+    for (int i = 0; i < editor.Catalogue.CatsList->Items(0)->PropList.Count(); ++i)
+        s += editor.Catalogue.CatsList->Items(0)->PropList.Items(i).Name;
     return s;
 }
 
@@ -66,32 +68,34 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
          kStep2, "PhotoFormat", NoPlaceholders},
         {"no extension",
          [](const DataDir&) { return Catalogue(kSets, kCats, kMenu, "<PhotoFormat/>"); },
-         kStep4, "", [] {
-             ASSERT_TRUE(CurrentEditor().Catalogue.NothingPicture);
-             EXPECT_TRUE(CurrentEditor().Catalogue.NothingPicture->isNull());
-             EXPECT_FALSE(CurrentEditor().Catalogue.NoImagePicture);
+         kStep4, "", [](const TEditor& editor) {
+             ASSERT_TRUE(editor.Catalogue.NothingPicture);
+             EXPECT_TRUE(editor.Catalogue.NothingPicture->isNull());
+             EXPECT_FALSE(editor.Catalogue.NoImagePicture);
          }},
         {"unknown suffix",
          [](const DataDir& d) {
              d.Bytes("special_img/nothing.qqz", "x");
              return Catalogue(kSets, kCats, kMenu, "<PhotoFormat extension=\".qqz\"/>");
          },
-         kStep4, "qqz", [] { EXPECT_TRUE(CurrentEditor().Catalogue.NothingPicture->isNull()); }},
+         kStep4, "qqz",
+         [](const TEditor& editor) { EXPECT_TRUE(editor.Catalogue.NothingPicture->isNull()); }},
         {"nothing missing", [](const DataDir& d) { d.Remove("special_img/nothing.png"); return Good(); },
-         kStep4, "nothing.png", [] {
-             EXPECT_TRUE(CurrentEditor().Catalogue.NothingPicture->isNull());
-             EXPECT_FALSE(CurrentEditor().Catalogue.NoImagePicture);
+         kStep4, "nothing.png", [](const TEditor& editor) {
+             EXPECT_TRUE(editor.Catalogue.NothingPicture->isNull());
+             EXPECT_FALSE(editor.Catalogue.NoImagePicture);
          }},
         {"noimg unreadable",
          [](const DataDir& d) { d.Bytes("special_img/noimg.png", "not a picture"); return Good(); },
-         kStep4, "", [] {
-             EXPECT_FALSE(CurrentEditor().Catalogue.NothingPicture->isNull());
-             ASSERT_TRUE(CurrentEditor().Catalogue.NoImagePicture);
-             EXPECT_TRUE(CurrentEditor().Catalogue.NoImagePicture->isNull());
-             EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 0);
+         kStep4, "", [](const TEditor& editor) {
+             EXPECT_FALSE(editor.Catalogue.NothingPicture->isNull());
+             ASSERT_TRUE(editor.Catalogue.NoImagePicture);
+             EXPECT_TRUE(editor.Catalogue.NoImagePicture->isNull());
+             EXPECT_EQ(editor.Catalogue.CatsList->Count(), 0);
          }},
         {"no Categories", [](const DataDir&) { return Without("Categories"); }, kStep5,
-         "Categories", [] { EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 0); }},
+         "Categories",
+         [](const TEditor& editor) { EXPECT_EQ(editor.Catalogue.CatsList->Count(), 0); }},
         {"radius missing", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\"/><C radius=\"1\"/>"); },
          kStep5, "''", BrokenBInList},
         {"radius empty", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\" radius=\"\"/>"); },
@@ -100,40 +104,49 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
          kStep5, "2", BrokenBInList},
         {"category picture unreadable",
          [](const DataDir& d) { d.Bytes("items_img/B.png", "junk"); return Good(); }, kStep5, "",
-         [] {
-             ASSERT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2);
-             const TCCat* b = CurrentEditor().Catalogue.CatsList->Items(1);
+         [](const TEditor& editor) {
+             ASSERT_EQ(editor.Catalogue.CatsList->Count(), 2);
+             const TCCat* b = editor.Catalogue.CatsList->Items(1);
              EXPECT_EQ(b->Radius, 2.5f);
              ASSERT_TRUE(b->Picture);
-             EXPECT_NE(b->Picture, CurrentEditor().Catalogue.NoImagePicture);
+             EXPECT_NE(b->Picture, editor.Catalogue.NoImagePicture);
              EXPECT_TRUE(b->Picture->isNull());
          }},
         {"no Props_inc", [](const DataDir&) { return Without("Props_inc"); }, kStep6, "Props_inc",
-         [] { EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Count(), 2); EXPECT_EQ(PropsOfA(), ""); }},
+         [](const TEditor& editor) {
+             EXPECT_EQ(editor.Catalogue.CatsList->Count(), 2);
+             EXPECT_EQ(PropsOfA(editor), "");
+         }},
         {"unknown cats name", [](const DataDir&) { return CatsFor("A,Q"); }, kStep6, "\"Q\"",
-         [] { EXPECT_EQ(PropsOfA(), "s"); }},
+         [](const TEditor& editor) { EXPECT_EQ(PropsOfA(editor), "s"); }},
         {"blank after comma", [](const DataDir&) { return CatsFor("A, B"); }, kStep6, "\" B\"",
-         [] { EXPECT_EQ(PropsOfA(), "s"); }},
+         [](const TEditor& editor) { EXPECT_EQ(PropsOfA(editor), "s"); }},
         {"two commas", [](const DataDir&) { return CatsFor("A,,B"); }, kStep6, "\"\"",
-         [] { EXPECT_EQ(PropsOfA(), "s"); EXPECT_EQ(CurrentEditor().Catalogue.CatsList->Items(1)->PropList.Count(), 0); }},
+         [](const TEditor& editor) {
+             EXPECT_EQ(PropsOfA(editor), "s");
+             EXPECT_EQ(editor.Catalogue.CatsList->Items(1)->PropList.Count(), 0);
+         }},
         {"leading comma", [](const DataDir&) { return CatsFor(",A"); }, kStep6, "\"\"",
-         [] { EXPECT_EQ(PropsOfA(), ""); }},
+         [](const TEditor& editor) { EXPECT_EQ(PropsOfA(editor), ""); }},
         {"no Categories_menu", [](const DataDir&) { return Without("Categories_menu"); }, kStep8,
-         "Categories_menu", [] { EXPECT_EQ(PropsOfA(), "s"); EXPECT_EQ(CurrentEditor().View.ViewX2, 0.0f); }},
+         "Categories_menu", [](const TEditor& editor) {
+             EXPECT_EQ(PropsOfA(editor), "s");
+             EXPECT_EQ(editor.View.ViewX2, 0.0f);
+         }},
         {"defmap missing", [](const DataDir& d) { d.Remove("defmap.bmp"); return Good(); }, kStep9,
-         "defmap.bmp", [] {
-             EXPECT_EQ(CurrentEditor().View.ViewX1, -400.0f);
-             EXPECT_EQ(CurrentEditor().View.ViewY1, -400.0f);
-             EXPECT_EQ(CurrentEditor().View.ViewX2, 400.0f);
-             EXPECT_EQ(CurrentEditor().View.ViewY2, 400.0f);
-             EXPECT_TRUE(CurrentEditor().Document.Relief->isNull());
+         "defmap.bmp", [](const TEditor& editor) {
+             EXPECT_EQ(editor.View.ViewX1, -400.0f);
+             EXPECT_EQ(editor.View.ViewY1, -400.0f);
+             EXPECT_EQ(editor.View.ViewX2, 400.0f);
+             EXPECT_EQ(editor.View.ViewY2, 400.0f);
+             EXPECT_TRUE(editor.Document.Relief->isNull());
          }},
         {"defmap unreadable", [](const DataDir& d) { d.Bytes("defmap.bmp", "BMxx"); return Good(); },
-         kStep9, "", [] { EXPECT_TRUE(CurrentEditor().Document.Relief->isNull()); }},
+         kStep9, "", [](const TEditor& editor) { EXPECT_TRUE(editor.Document.Relief->isNull()); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        editortest::FreshEditor();
+        TEditor editor;
         DataDir data;
         FakeHost host;
         const std::string xml = c.Setup(data);
@@ -141,7 +154,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
             data.Write(xml);
         std::string error;
         try {
-            LoadCatalogue(CurrentEditor(), host, data.Dir());
+            LoadCatalogue(editor, host, data.Dir());
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -151,21 +164,20 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         EXPECT_EQ(host.Lines.back(), c.LastLine);
         EXPECT_EQ(host.Hidden, 0);  // the log window stays shown
         // Whatever a later step would create is there, empty, for the commands that follow.
-        ASSERT_TRUE(CurrentEditor().Document.Objects);
-        EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
-        ASSERT_TRUE(CurrentEditor().Document.Relief);
-        ASSERT_TRUE(CurrentEditor().Catalogue.QuotedProps);
-        c.Check();
+        ASSERT_TRUE(editor.Document.Objects);
+        EXPECT_TRUE(editor.Document.Objects->empty());
+        ASSERT_TRUE(editor.Document.Relief);
+        ASSERT_TRUE(editor.Catalogue.QuotedProps);
+        c.Check(editor);
     }
-    editortest::FreshEditor();
 }
 
 TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
-    editortest::FreshEditor();
+    TEditor editor;
     DataDir data;
     FakeHost host;
     data.Write(Good());
-    LoadCatalogue(CurrentEditor(), host, data.Dir());
+    LoadCatalogue(editor, host, data.Dir());
     EXPECT_EQ(host.Lines, (std::vector<std::string>{
         "Przygotowywanie programu do działania...", kStep2, kStep4, kStep5, kStep6,
         "Ładowanie załączonych i podstawowych właściwości...", kStep8, kStep9,
@@ -174,10 +186,9 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
         "Ładowanie właściwości załączanej: S", "Ładowanie właściwości kategorii: A",
         "Ładowanie właściwości kategorii: B", "Tworzenie elementu: \"A\""}));
     EXPECT_EQ(host.Hidden, 1);
-    EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(161, 161));
-    EXPECT_EQ(CurrentEditor().View.Scale, 1.0);
-    EXPECT_EQ(CurrentEditor().View.ViewY2, 400.0f);
-    editortest::FreshEditor();
+    EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
+    EXPECT_EQ(editor.View.Scale, 1.0);
+    EXPECT_EQ(editor.View.ViewY2, 400.0f);
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "CatalogueTestSupport.h"
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 
 namespace {
 
-using QuotedNames = CatalogueTest;
-
-std::vector<std::string> Quoted() {
-    std::vector<std::string> out;
-    for (int i = 0; i < CurrentEditor().Catalogue.QuotedProps->Count(); ++i)
-        out.push_back((*CurrentEditor().Catalogue.QuotedProps)[i]);
-    return out;
-}
+class QuotedNames : public CatalogueTest {
+protected:
+    std::vector<std::string> Quoted() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < catalogue.QuotedProps->Count(); ++i)
+            out.push_back((*catalogue.QuotedProps)[i]);
+        return out;
+    }
+};
 
 TEST_F(QuotedNames, OnceInTheCaseFirstMetOnlyForExactlyOne) {
     ASSERT_EQ(Load(Catalogue(
@@ -36,12 +36,12 @@ TEST_F(QuotedNames, RecordedEvenWhenTheElementFailsRightAfter) {
 }
 
 TEST_F(QuotedNames, CreatedEmptyByEveryLoading) {
-    CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-    CurrentEditor().Catalogue.QuotedProps->Add("stale");
+    catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+    catalogue.QuotedProps->Add("stale");
     data.Remove("special_img/nothing.png");
     Load(Catalogue("", ""));
-    ASSERT_TRUE(CurrentEditor().Catalogue.QuotedProps);
-    EXPECT_EQ(CurrentEditor().Catalogue.QuotedProps->Count(), 0);
+    ASSERT_TRUE(catalogue.QuotedProps);
+    EXPECT_EQ(catalogue.QuotedProps->Count(), 0);
     EXPECT_EQ(host.Header0, "Nazwa");
     EXPECT_EQ(host.Header1, "Wartość");
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -34,18 +33,16 @@ inline QImage SolidImage(int w, int h, QRgb colour) {
 class ScratchDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tmp_.isValid());
+        ASSERT_TRUE(tmp_.IsValid());
         saved_ = QDir::currentPath();
-        QDir::setCurrent(tmp_.path());
+        QDir::setCurrent(QString::fromStdString(tmp_.Path()));
         QDir().mkpath("data");
         WriteBytes("data/defmap.bmp", picturebytes::EncodeBmp24(SolidImage(4, 4, qRgb(1, 2, 3))));
         WriteBytes("relief.bmp", picturebytes::EncodeBmp24(SolidImage(2, 2, qRgb(9, 9, 9))));
     }
     void TearDown() override { QDir::setCurrent(saved_); }
 
-    std::string Path(const std::string& name) const {
-        return tmp_.path().toStdString() + "/" + name;
-    }
+    std::string Path(const std::string& name) const { return tmp_.Path(name); }
     // A copy of a fixture in the scratch directory (tests may write to it).
     std::string CopyFixture(const std::string& name) {
         const std::string to = Path(name);
@@ -56,7 +53,7 @@ protected:
     }
 
 private:
-    QTemporaryDir tmp_;
+    testfiles::TempDir tmp_;
     QString saved_;
 };
 

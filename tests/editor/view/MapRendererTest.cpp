@@ -1,5 +1,4 @@
 #include "ViewFixture.h"
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/MapRaster.h"
 #include "editor/core/view/MapRenderer.h"
@@ -15,12 +14,12 @@ class RenderTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        CurrentEditor().View.ViewX1 = 0; CurrentEditor().View.ViewX2 = 100; CurrentEditor().View.ViewY1 = -100; CurrentEditor().View.ViewY2 = 0;
+        view.ViewX1 = 0; view.ViewX2 = 100; view.ViewY1 = -100; view.ViewY2 = 0;
     }
     QImage Render(const QImage* relief = nullptr) {
-        QImage box(MapBoxSize(CurrentEditor().View), QImage::Format_RGB32);
-        DrawBackground(CurrentEditor().View, box, relief);
-        DrawObjects(CurrentEditor().View, box, *CurrentEditor().Document.Objects, CurrentEditor().Document.Selected);
+        QImage box(MapBoxSize(view), QImage::Format_RGB32);
+        DrawBackground(view, box, relief);
+        DrawObjects(view, box, *doc.Objects, doc.Selected);
         return box;
     }
 };
@@ -29,7 +28,7 @@ TEST_F(RenderTest, CirclePenFollowsTheKind) {
     const QRgb colours[] = {qRgb(0, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 0), qRgb(0, 255, 0),
                             qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(0, 0, 0)};
     for (uint8_t kind = 0; kind <= 6; ++kind) {
-        CurrentEditor().Document.Objects->clear();
+        doc.Objects->clear();
         // Heading 1 points west, so the east point of the circle is the circle alone.
         Place(Cat("k", kind, 10), 50, 50, 1.0f);
         const QImage img = Render();
@@ -43,7 +42,7 @@ TEST_F(RenderTest, SelectedObjectGetsWhiteRingOfHalfTheRadius) {
     TCObject* o = Place(Cat("b", 1, 3), 50, 50, 1.0f);
     QImage img = Render();
     EXPECT_EQ(img.pixel(52, 50), kOrange);
-    CurrentEditor().Document.Selected = o;
+    doc.Selected = o;
     img = Render();
     EXPECT_EQ(img.pixel(53, 50), qRgb(0, 0, 255));  // radius 3
     EXPECT_EQ(img.pixel(52, 50), kWhite);            // Round(1.5) = 2
@@ -53,7 +52,7 @@ TEST_F(RenderTest, SelectedObjectGetsWhiteRingOfHalfTheRadius) {
 TEST_F(RenderTest, HeadingLinePointsClockwiseFromEast) {
     struct { float dir; int dx, dy; } cases[] = {{0, 1, 0}, {0.5f, 0, 1}, {1.0f, -1, 0}, {1.5f, 0, -1}};
     for (const auto& c : cases) {
-        CurrentEditor().Document.Objects->clear();
+        doc.Objects->clear();
         Place(Cat("p", 4, 10), 50, 50, c.dir);
         const QImage img = Render();
         const QRgb red = qRgb(255, 0, 0);
@@ -76,7 +75,7 @@ TEST_F(RenderTest, OnlyTheCentreDecidesWhetherAnObjectIsDrawn) {
 
 TEST_F(RenderTest, NullAndMissingCategoriesAreNotDrawnEvenWhenSelected) {
     Place(Cat("null", 1, 10), 30, 50);
-    CurrentEditor().Document.Selected = Place(nullptr, 70, 50);
+    doc.Selected = Place(nullptr, 70, 50);
     Place(Cat("Null", 1, 10), 50, 20, 1.0f);  // case counts: this one is drawn
     const QImage img = Render();
     for (int x = 0; x < img.width(); ++x)
@@ -87,7 +86,7 @@ TEST_F(RenderTest, NullAndMissingCategoriesAreNotDrawnEvenWhenSelected) {
 }
 
 TEST_F(RenderTest, ReliefIsStretchedOverTheBoxFromItsSourceRectangle) {
-    CurrentEditor().View.ViewX1 = -400; CurrentEditor().View.ViewY1 = -400; CurrentEditor().View.ViewX2 = 400; CurrentEditor().View.ViewY2 = 400;
+    view.ViewX1 = -400; view.ViewY1 = -400; view.ViewX2 = 400; view.ViewY2 = 400;
     QImage relief(161, 161, QImage::Format_RGB32);
     for (int y = 0; y < 161; ++y)
         for (int x = 0; x < 161; ++x) relief.setPixel(x, y, qRgb(x, y, 7));
@@ -101,7 +100,7 @@ TEST_F(RenderTest, ReliefIsStretchedOverTheBoxFromItsSourceRectangle) {
 
 TEST_F(RenderTest, BackgroundStaysWhereTheViewLeavesTheRelief) {
     // x from -800: source columns -81..80, the west half lies off the relief.
-    CurrentEditor().View.ViewX1 = -800; CurrentEditor().View.ViewY1 = -400; CurrentEditor().View.ViewX2 = 0; CurrentEditor().View.ViewY2 = 400;
+    view.ViewX1 = -800; view.ViewY1 = -400; view.ViewX2 = 0; view.ViewY2 = 400;
     QImage relief(161, 161, QImage::Format_RGB32);
     relief.fill(qRgb(10, 20, 30));
     const QImage img = Render(&relief);
@@ -112,8 +111,8 @@ TEST_F(RenderTest, BackgroundStaysWhereTheViewLeavesTheRelief) {
 // One selected bot of radius 5 heading east in a 13 by 13 box: kind circle, the white
 // ring of Round(2.5) = 2 pixels, the heading line from the centre to the circle over it.
 TEST_F(RenderTest, SmallBoxPixelByPixel) {
-    CurrentEditor().View.ViewX1 = 0; CurrentEditor().View.ViewX2 = 13; CurrentEditor().View.ViewY1 = -13; CurrentEditor().View.ViewY2 = 0;
-    CurrentEditor().Document.Selected = Place(Cat("b", 1, 5), 6, 7, 0);
+    view.ViewX1 = 0; view.ViewX2 = 13; view.ViewY1 = -13; view.ViewY2 = 0;
+    doc.Selected = Place(Cat("b", 1, 5), 6, 7, 0);
     const char* const expected[] = {
         ".............",
         "....BBBBB....",
@@ -153,16 +152,16 @@ TEST_F(RenderTest, EdgesCutTheWholeFigure) {
             Place(Cat("k", uint8_t(i % 6), r), s[0], s[1], 0.37f * float(i));
             ++i;
         }
-    CurrentEditor().Document.Selected = (*CurrentEditor().Document.Objects)[12].get();
+    doc.Selected = (*doc.Objects)[12].get();
     const QImage small = Render();
-    CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewX2 = 200; CurrentEditor().View.ViewY1 = -200; CurrentEditor().View.ViewY2 = 100;
+    view.ViewX1 = -100; view.ViewX2 = 200; view.ViewY1 = -200; view.ViewY2 = 100;
     const QImage whole = Render();
     ASSERT_EQ(whole.size(), QSize(300, 300));
     EXPECT_EQ(small, whole.copy(100, 100, 100, 100));
 }
 
 TEST_F(RenderTest, NegativeRadiusDrawsTheCircleOfItsSize) {
-    CurrentEditor().Document.Selected = Place(Cat("b", 1, -10), 50, 50, 0);
+    doc.Selected = Place(Cat("b", 1, -10), 50, 50, 0);
     const QImage img = Render();
     for (const QPoint p : {QPoint(60, 50), QPoint(40, 50), QPoint(50, 40), QPoint(50, 60)})
         EXPECT_EQ(img.pixel(p), qRgb(0, 0, 255)) << p.x() << "," << p.y();
@@ -175,7 +174,7 @@ TEST_F(RenderTest, NegativeRadiusDrawsTheCircleOfItsSize) {
 // from the centre to the box's edge.
 TEST_F(RenderTest, HugeRadiusLeavesOnlyTheHeadingLine) {
     for (float r : {1e6f, 1e9f}) {
-        CurrentEditor().Document.Objects->clear();
+        doc.Objects->clear();
         Place(Cat("b", 1, r), 50, 50, 0);
         const QImage img = Render();
         for (int y = 0; y < 100; ++y)

@@ -1,5 +1,4 @@
 #include <cmath>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <numbers>
 #include "ViewFixture.h"
@@ -12,17 +11,17 @@ TEST_F(ToolsCoreTest, NearestSearchRules) {
     TCCat* c = Cat("c", 1, 2);
     // No object with a category: no candidate, however near.
     Place(nullptr, 0, 0);
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {0, 0}), nullptr);
+    EXPECT_EQ(FindNearest(*doc.Objects, {0, 0}), nullptr);
     TCObject* a = Place(c, 10, 0);
     TCObject* b = Place(c, -10, 0);   // same distance from the origin, later
     TCObject* n = Place(c, 0, 30);
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {0, 0}), a);
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {-1, 0}), b);
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {0, 25}), n);
+    EXPECT_EQ(FindNearest(*doc.Objects, {0, 0}), a);
+    EXPECT_EQ(FindNearest(*doc.Objects, {-1, 0}), b);
+    EXPECT_EQ(FindNearest(*doc.Objects, {0, 25}), n);
     // Far away but under 10000 m still selects; 10000 m and beyond does not.
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {9000, 0}), a);
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {10010, 0}), nullptr);
-    EXPECT_EQ(FindNearest(*CurrentEditor().Document.Objects, {10009.99f, 0}), a);
+    EXPECT_EQ(FindNearest(*doc.Objects, {9000, 0}), a);
+    EXPECT_EQ(FindNearest(*doc.Objects, {10010, 0}), nullptr);
+    EXPECT_EQ(FindNearest(*doc.Objects, {10009.99f, 0}), a);
 }
 
 TEST_F(ToolsCoreTest, HeadingTable) {
@@ -41,8 +40,8 @@ TEST_F(ToolsCoreTest, AddCopiesDefaultPropertiesInOrder) {
     TCCat* c = Cat("tank", 1, 3);
     c->PropList.SetProp("hp", "100");
     c->PropList.SetProp("team", "2");
-    TCObject* o = AddObject(*CurrentEditor().Document.Objects, c, {1, 2});
-    ASSERT_EQ(CurrentEditor().Document.Objects->size(), 1u);
+    TCObject* o = AddObject(*doc.Objects, c, {1, 2});
+    ASSERT_EQ(doc.Objects->size(), 1u);
     EXPECT_EQ(o->Cat, c);
     EXPECT_EQ(o->Dir, 0);
     EXPECT_EQ(o->Pos.X, 1);
@@ -57,37 +56,37 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
     TCCat* c = Cat("c", 1, 2);
     TCObject* near = Place(c, 0, 0);
     TCObject* far = Place(c, 300, 0);
-    const QPoint atOrigin = WorldToScreen(CurrentEditor().View, {1, 0});
+    const QPoint atOrigin = WorldToScreen(view, {1, 0});
     int refreshes = 0;
     std::string step;
     auto run = [&](TToolButtons t, QPoint pt) {
         step.clear();
-        RunToolSteps(CurrentEditor(), t, pt, nullptr, step, [&] { ++refreshes; });
+        RunToolSteps(editor, t, pt, nullptr, step, [&] { ++refreshes; });
     };
-    CurrentEditor().Document.Selected = far;
+    doc.Selected = far;
     run({.Select = true}, atOrigin);
-    EXPECT_EQ(CurrentEditor().Document.Selected, near);
+    EXPECT_EQ(doc.Selected, near);
     EXPECT_EQ(step, "selection");
-    run({.Move = true}, WorldToScreen(CurrentEditor().View, {50, 60}));
+    run({.Move = true}, WorldToScreen(view, {50, 60}));
     EXPECT_FLOAT_EQ(near->Pos.X, 50);
     EXPECT_EQ(step, "position change");
-    run({.Turn = true}, WorldToScreen(CurrentEditor().View, {50, 100}));
+    run({.Turn = true}, WorldToScreen(view, {50, 100}));
     EXPECT_FLOAT_EQ(near->Dir, 1.5f);
     EXPECT_EQ(step, "orientation change");
     // Delete acts on the object nearest the click, not on the one selected before.
-    CurrentEditor().Document.Selected = near;
-    run({.Select = true, .Delete = true}, WorldToScreen(CurrentEditor().View, {290, 0}));
-    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
-    ASSERT_EQ(CurrentEditor().Document.Objects->size(), 1u);
-    EXPECT_EQ(CurrentEditor().Document.Objects->front().get(), near);
+    doc.Selected = near;
+    run({.Select = true, .Delete = true}, WorldToScreen(view, {290, 0}));
+    EXPECT_EQ(doc.Selected, nullptr);
+    ASSERT_EQ(doc.Objects->size(), 1u);
+    EXPECT_EQ(doc.Objects->front().get(), near);
     EXPECT_EQ(step, "removal");
     EXPECT_EQ(refreshes, 4);
     // Nothing within reach: nothing selected, so delete deletes nothing.
-    CurrentEditor().View.ViewX1 = 20000;
-    CurrentEditor().Document.Selected = near;
+    view.ViewX1 = 20000;
+    doc.Selected = near;
     run({.Select = true, .Delete = true}, QPoint(0, 0));
-    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 1u);
+    EXPECT_EQ(doc.Selected, nullptr);
+    EXPECT_EQ(doc.Objects->size(), 1u);
     // With nothing selected move and turn change nothing.
     run({.Move = true}, QPoint(0, 0));
     run({.Turn = true}, QPoint(0, 0));
@@ -97,37 +96,37 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
 
 TEST_F(ToolsCoreTest, AddWithoutALeafAddsNothing) {
     std::string step;
-    RunToolSteps(CurrentEditor(), {.Add = true}, QPoint(5, 5), nullptr, step, [] {});
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+    RunToolSteps(editor, {.Add = true}, QPoint(5, 5), nullptr, step, [] {});
+    EXPECT_TRUE(doc.Objects->empty());
     EXPECT_EQ(step, "add");
 }
 
 TEST_F(ToolsCoreTest, PanMovesTheViewWithThePointer) {
-    CurrentEditor().View.Scale = 2.0;
-    CurrentEditor().View.PanLast = QPoint(100, 100);
-    EXPECT_FALSE(PanTo(CurrentEditor().View, QPoint(100, 100)));
-    EXPECT_TRUE(PanTo(CurrentEditor().View, QPoint(120, 90)));  // right and up
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -410);        // land further west comes into view
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX2, 390);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY1, -395);        // dragging up shows more south
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY2, 405);
-    EXPECT_EQ(CurrentEditor().View.PanLast, QPoint(120, 90));
+    view.Scale = 2.0;
+    view.PanLast = QPoint(100, 100);
+    EXPECT_FALSE(PanTo(view, QPoint(100, 100)));
+    EXPECT_TRUE(PanTo(view, QPoint(120, 90)));  // right and up
+    EXPECT_FLOAT_EQ(view.ViewX1, -410);         // land further west comes into view
+    EXPECT_FLOAT_EQ(view.ViewX2, 390);
+    EXPECT_FLOAT_EQ(view.ViewY1, -395);         // dragging up shows more south
+    EXPECT_FLOAT_EQ(view.ViewY2, 405);
+    EXPECT_EQ(view.PanLast, QPoint(120, 90));
 }
 
 TEST_F(ToolsCoreTest, DeleteAllEmptiesTheDocument) {
     Place(Cat("c", 1, 2), 0, 0);
     Place(nullptr, 1, 1);
-    DeleteAllObjects(*CurrentEditor().Document.Objects);
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+    DeleteAllObjects(*doc.Objects);
+    EXPECT_TRUE(doc.Objects->empty());
 }
 
 TEST_F(ToolsCoreTest, StepNameTellsWhereAFailureCameFrom) {
     TCCat* c = Cat("c", 1, 2);
-    const TCCat* registered = CurrentEditor().Catalogue.CatsList->FindCat("stepcat");
+    const TCCat* registered = editor.Catalogue.CatsList->FindCat("stepcat");
     if (!registered) {
         auto r = std::make_unique<TCCat>();
         r->Name = "stepcat";
-        registered = CurrentEditor().Catalogue.CatsList->Add(std::move(r));
+        registered = editor.Catalogue.CatsList->Add(std::move(r));
     }
     auto fail = [] { throw std::runtime_error("x"); };
     const struct { TToolButtons tools; const char* step; } cases[] = {
@@ -135,11 +134,11 @@ TEST_F(ToolsCoreTest, StepNameTellsWhereAFailureCameFrom) {
         {{.Move = true}, "position change"}, {{.Turn = true}, "orientation change"}};
     for (const auto& k : cases) {
         Place(c, 0, 0);
-        CurrentEditor().Document.Selected = CurrentEditor().Document.Objects->front().get();
+        doc.Selected = doc.Objects->front().get();
         std::string step;
-        EXPECT_THROW(RunToolSteps(CurrentEditor(), k.tools, QPoint(3, 3), registered, step, fail), std::runtime_error);
+        EXPECT_THROW(RunToolSteps(editor, k.tools, QPoint(3, 3), registered, step, fail), std::runtime_error);
         EXPECT_EQ(step, k.step);
     }
     // The object the failing add appended stays in the document.
-    EXPECT_EQ(CurrentEditor().Document.Objects->at(1)->Cat, registered);
+    EXPECT_EQ(doc.Objects->at(1)->Cat, registered);
 }

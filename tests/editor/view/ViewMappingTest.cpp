@@ -1,5 +1,4 @@
 #include <cmath>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <numbers>
 #include "ViewFixture.h"
@@ -11,30 +10,30 @@ using MappingTest = ViewTest;
 TEST_F(MappingTest, MetresToPxRoundsHalvesToEven) {
     const struct { double m; int px; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}};
-    for (const auto& c : cases) EXPECT_EQ(MetresToPx(CurrentEditor().View, c.m), c.px) << c.m;
-    CurrentEditor().View.Scale = 0.5;
-    EXPECT_EQ(MetresToPx(CurrentEditor().View, 5), 2);  // 2.5 -> 2
-    EXPECT_EQ(MetresToPx(CurrentEditor().View, 7), 4);  // 3.5 -> 4
+    for (const auto& c : cases) EXPECT_EQ(MetresToPx(view, c.m), c.px) << c.m;
+    view.Scale = 0.5;
+    EXPECT_EQ(MetresToPx(view, 5), 2);  // 2.5 -> 2
+    EXPECT_EQ(MetresToPx(view, 7), 4);  // 3.5 -> 4
 }
 
 TEST_F(MappingTest, WorldToScreenUsesTheViewEdges) {
-    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {CurrentEditor().View.ViewX1 + 2.5f, 400}).x(), 2);
-    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {CurrentEditor().View.ViewX1 + 3.5f, 400}).x(), 4);
-    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {0, 0}), QPoint(400, 400));
-    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {-400, 400}), QPoint(0, 0));
-    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {400, -400}), QPoint(800, 800));
-    const TWorldPos tl = ScreenToWorld(CurrentEditor().View, {0, 0});
-    EXPECT_FLOAT_EQ(tl.X, CurrentEditor().View.ViewX1);
-    EXPECT_FLOAT_EQ(tl.Y, -CurrentEditor().View.ViewY1);
+    EXPECT_EQ(WorldToScreen(view, {view.ViewX1 + 2.5f, 400}).x(), 2);
+    EXPECT_EQ(WorldToScreen(view, {view.ViewX1 + 3.5f, 400}).x(), 4);
+    EXPECT_EQ(WorldToScreen(view, {0, 0}), QPoint(400, 400));
+    EXPECT_EQ(WorldToScreen(view, {-400, 400}), QPoint(0, 0));
+    EXPECT_EQ(WorldToScreen(view, {400, -400}), QPoint(800, 800));
+    const TWorldPos tl = ScreenToWorld(view, {0, 0});
+    EXPECT_FLOAT_EQ(tl.X, view.ViewX1);
+    EXPECT_FLOAT_EQ(tl.Y, -view.ViewY1);
 }
 
 TEST_F(MappingTest, RoundTripStaysWithinHalfAPixel) {
     for (double s : {1.0, 0.7, 2.25, 0.01, 13.0}) {
-        CurrentEditor().View.Scale = s;
-        CurrentEditor().View.ViewX1 = -123.4f; CurrentEditor().View.ViewY1 = -50.25f;
+        view.Scale = s;
+        view.ViewX1 = -123.4f; view.ViewY1 = -50.25f;
         for (float x = -300; x <= 300; x += 17.37f) {
             const TWorldPos p{x, x * 0.61f - 20};
-            const TWorldPos back = ScreenToWorld(CurrentEditor().View, WorldToScreen(CurrentEditor().View, p));
+            const TWorldPos back = ScreenToWorld(view, WorldToScreen(view, p));
             EXPECT_LE(std::fabs(back.X - p.X), 1 / (2 * s) + 1e-3) << s << " " << x;
             EXPECT_LE(std::fabs(back.Y - p.Y), 1 / (2 * s) + 1e-3) << s << " " << x;
         }
@@ -42,28 +41,28 @@ TEST_F(MappingTest, RoundTripStaysWithinHalfAPixel) {
 }
 
 TEST_F(MappingTest, DefaultBoxAndReliefRectangle) {
-    EXPECT_EQ(MapBoxSize(CurrentEditor().View), QSize(800, 800));
-    const TReliefRect r = ReliefSourceRect(CurrentEditor().View);
+    EXPECT_EQ(MapBoxSize(view), QSize(800, 800));
+    const TReliefRect r = ReliefSourceRect(view);
     EXPECT_EQ(r.Left, 0);
     EXPECT_EQ(r.Top, 0);
     EXPECT_EQ(r.Right, 160);
     EXPECT_EQ(r.Bottom, 160);
-    CurrentEditor().View.Scale = 0.7;
-    EXPECT_EQ(MapBoxSize(CurrentEditor().View), QSize(560, 560));
+    view.Scale = 0.7;
+    EXPECT_EQ(MapBoxSize(view), QSize(560, 560));
     // A view upside down still gets a box of positive size.
-    std::swap(CurrentEditor().View.ViewX1, CurrentEditor().View.ViewX2);
-    EXPECT_EQ(MapBoxSize(CurrentEditor().View), QSize(560, 560));
+    std::swap(view.ViewX1, view.ViewX2);
+    EXPECT_EQ(MapBoxSize(view), QSize(560, 560));
 }
 
 TEST_F(MappingTest, BoxSizeRefusesZeroNegativeAndHugeScales) {
     for (double s : {0.0, -1.0, 1e6, 1e300, double(INFINITY), double(NAN)}) {
-        CurrentEditor().View.Scale = s;
-        EXPECT_THROW(MapBoxSize(CurrentEditor().View), std::exception) << s;
+        view.Scale = s;
+        EXPECT_THROW(MapBoxSize(view), std::exception) << s;
     }
-    CurrentEditor().View.Scale = 20.0;  // 16000 a side: more than the redraw allocates
-    EXPECT_THROW(MapBoxSize(CurrentEditor().View), std::exception);
-    CurrentEditor().View.Scale = 10.0;  // 8000 a side fits
-    EXPECT_EQ(MapBoxSize(CurrentEditor().View), QSize(8000, 8000));
+    view.Scale = 20.0;  // 16000 a side: more than the redraw allocates
+    EXPECT_THROW(MapBoxSize(view), std::exception);
+    view.Scale = 10.0;  // 8000 a side fits
+    EXPECT_EQ(MapBoxSize(view), QSize(8000, 8000));
 }
 
 TEST_F(MappingTest, DirToAngleTurnsClockwise) {

@@ -1,5 +1,4 @@
 #include "ViewFixture.h"
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/ViewMapping.h"
 #include "editor/core/view/Zoom.h"
@@ -17,42 +16,43 @@ TEST_F(ZoomCoreTest, TrackPositionRoundsAndClamps) {
 }
 
 TEST_F(ZoomCoreTest, WheelStepsByAFixedAmountWithAFloor) {
-    EXPECT_TRUE(WheelZoom(CurrentEditor().View, 800, 800, -120));
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.24);
-    CurrentEditor().View.Scale = 0.6;
-    WheelZoom(CurrentEditor().View, 800, 800, 120);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.5);
+    EXPECT_TRUE(WheelZoom(view, 800, 800, -120));
+    EXPECT_DOUBLE_EQ(view.Scale, 1.24);
+    view.Scale = 0.6;
+    WheelZoom(view, 800, 800, 120);
+    EXPECT_DOUBLE_EQ(view.Scale, 0.5);
 }
 
 TEST_F(ZoomCoreTest, WheelKeepsTheCursorPointInPlace) {
-    CurrentEditor().View.CursorWorld = {100, -200};
-    const QPoint before = WorldToScreen(CurrentEditor().View, CurrentEditor().View.CursorWorld);
-    WheelZoom(CurrentEditor().View, 800, 800, -240);
-    EXPECT_NEAR(CurrentEditor().View.ViewX2 - CurrentEditor().View.ViewX1, 800 / CurrentEditor().View.Scale, 1e-3);
-    const QPoint after = WorldToScreen(CurrentEditor().View, CurrentEditor().View.CursorWorld);
+    view.CursorWorld = {100, -200};
+    const QPoint before = WorldToScreen(view, view.CursorWorld);
+    WheelZoom(view, 800, 800, -240);
+    EXPECT_NEAR(view.ViewX2 - view.ViewX1, 800 / view.Scale, 1e-3);
+    const QPoint after = WorldToScreen(view, view.CursorWorld);
     EXPECT_NEAR(after.x(), before.x(), 1);
     EXPECT_NEAR(after.y(), before.y(), 1);
 }
 
 TEST_F(ZoomCoreTest, WheelBeforeAnyMoveZoomsAboutTheOrigin) {
-    CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewX2 = 700; CurrentEditor().View.ViewY1 = -300; CurrentEditor().View.ViewY2 = 500;  // origin at (100, 300)
-    WheelZoom(CurrentEditor().View, 800, 800, -120);
-    EXPECT_EQ(WorldToScreen(CurrentEditor().View, {0, 0}), QPoint(100, 300));
+    view.ViewX1 = -100; view.ViewX2 = 700;  // origin at (100, 300)
+    view.ViewY1 = -300; view.ViewY2 = 500;
+    WheelZoom(view, 800, 800, -120);
+    EXPECT_EQ(WorldToScreen(view, {0, 0}), QPoint(100, 300));
 }
 
 TEST_F(ZoomCoreTest, WheelWithoutBoxAreaDoesNothing) {
-    EXPECT_FALSE(WheelZoom(CurrentEditor().View, 0, 800, 120));
-    EXPECT_FALSE(WheelZoom(CurrentEditor().View, 800, 0, -120));
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.0);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -400);
+    EXPECT_FALSE(WheelZoom(view, 0, 800, 120));
+    EXPECT_FALSE(WheelZoom(view, 800, 0, -120));
+    EXPECT_DOUBLE_EQ(view.Scale, 1.0);
+    EXPECT_FLOAT_EQ(view.ViewX1, -400);
 }
 
 TEST_F(ZoomCoreTest, ScaleQueryTextAndAnswer) {
     vcl::ScopedFormatSettings fs(',');
-    CurrentEditor().View.Scale = 3.14159265;
-    EXPECT_EQ(ScaleQueryText(CurrentEditor().View), "3,1416");
-    CurrentEditor().View.Scale = 1.004;
-    EXPECT_EQ(ScaleStatusText(CurrentEditor().View), "1,00 px/m");
+    view.Scale = 3.14159265;
+    EXPECT_EQ(ScaleQueryText(view), "3,1416");
+    view.Scale = 1.004;
+    EXPECT_EQ(ScaleStatusText(view), "1,00 px/m");
     double s = 7;
     EXPECT_TRUE(ParseScaleAnswer("2,5", s));
     EXPECT_DOUBLE_EQ(s, 2.5);
@@ -64,14 +64,14 @@ TEST_F(ZoomCoreTest, ScaleQueryTextAndAnswer) {
 }
 
 TEST_F(ZoomCoreTest, FullViewAndSteps) {
-    CurrentEditor().View.Scale = 3;
-    CurrentEditor().View.ViewX1 = 5;
-    FullView(CurrentEditor().View);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -400);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY2, 400);
-    ZoomIn(CurrentEditor().View);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.05);
-    ZoomOut(CurrentEditor().View);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
+    view.Scale = 3;
+    view.ViewX1 = 5;
+    FullView(view);
+    EXPECT_DOUBLE_EQ(view.Scale, 0.7);
+    EXPECT_FLOAT_EQ(view.ViewX1, -400);
+    EXPECT_FLOAT_EQ(view.ViewY2, 400);
+    ZoomIn(view);
+    EXPECT_DOUBLE_EQ(view.Scale, 1.05);
+    ZoomOut(view);
+    EXPECT_DOUBLE_EQ(view.Scale, 0.7);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include "materials/core/Generation.h"
+#include "tests/support/TestFiles.h"
 
 using namespace sarnoth;
 
@@ -31,16 +31,12 @@ TMaterialTexts MarkedTexts() {
 
 class ValuesIni : public ::testing::Test {
 protected:
-    void Write(const std::string& content) {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content.data(), static_cast<qint64>(content.size()));
-    }
-    QString path() const { return dir.filePath("values.ini"); }
+    void Write(const std::string& content) { testfiles::WriteBytes(path(), content); }
+    std::string path() const { return dir.Path("values.ini"); }
     std::vector<std::string> Lines(const TMaterialTexts& t = MarkedTexts()) {
-        return TerrainMaterialLines(t, path().toStdString());
+        return TerrainMaterialLines(t, path());
     }
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
 };
 
 const char* kPlainEdges = "up=R1 down=R1 left=R1 right=R1";
@@ -122,12 +118,12 @@ TEST_F(ValuesIni, TheFileIsReadAfreshEachTime) {
     EXPECT_NE(Lines()[0].find("up=R2 "), std::string::npos);
     Write("[val_0_0]\nup=1\n");
     EXPECT_NE(Lines()[0].find("up=R1 "), std::string::npos);
-    QFile::remove(path());
+    QFile::remove(QString::fromStdString(path()));
     EXPECT_NE(Lines()[0].find(kPlainEdges), std::string::npos);
 }
 
 TEST_F(ValuesIni, UnreadableFileReadsAsOne) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("values.ini"));
+    ASSERT_TRUE(QDir(QString::fromStdString(dir.Path())).mkdir("values.ini"));
     const std::vector<std::string> lines = Lines();
     for (const std::string& line : lines)
         EXPECT_NE(line.find(kPlainEdges), std::string::npos) << line;

@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include "materials/forms/Unit1.h"
 #include "platform/Exceptions.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/FormChecks.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 using sarnoth::TForm1;
 
@@ -25,22 +24,18 @@ class MaterialsForm : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = QDir::currentPath();
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_TRUE(dir.IsValid());
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.Path())));
         form.show();
     }
     void TearDown() override { QDir::setCurrent(saved); }
-    void WriteValues(const char* content) {
-        QFile f(dir.filePath("values.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-    }
+    void WriteValues(const char* content) { testfiles::WriteBytes(dir.Path("values.ini"), content); }
     void Generate() { QTest::mouseClick(form.Button1, Qt::LeftButton); }
     void Copy() { QTest::mouseClick(form.Button2, Qt::LeftButton); }
     QStringList MemoLines() const { return form.CodeMemo->toPlainText().split('\n'); }
 
     QString saved;
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     vcl::ScriptedDialogs dialogs;
     TForm1 form;
 };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "platform/Convert.h"
-#include "SeparatorText.h"
+#include "SeparatorTestSupport.h"
 
 namespace {
 
-using test::WithSep;
+using separatortest::WithSep;
 
 struct Fixed { float value; const char* text; };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
-#include "SeparatorText.h"
+#include "SeparatorTestSupport.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const char* const kBad[] = {
     "1e5.5", "e5", "1,5.5", "inf", "nan", "1e400", "-1e99999", "1.5x", "١",
 };
 
-using test::WithSep;
+using separatortest::WithSep;
 
 class ParseFloat : public testing::TestWithParam<char> {};
 

@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "platform/Exceptions.h"
@@ -69,7 +68,7 @@ TEST_F(TextFileTest, LongLineAndJunk) {
     const std::string name = dir.Path("big.txt");
     std::string junk(10 * 1024 * 1024, 'x');
     for (size_t i = 0; i < junk.size(); i += 997) junk[i] = char(i % 251 + 1);
-    { std::ofstream(name, std::ios::binary) << junk; }
+    testfiles::WriteBytes(name, junk);
     EXPECT_EQ(vcl::ReadFileBytes(name), junk);
     EXPECT_FALSE(vcl::LoadLines(name).empty());
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "platform/Picture.h"
-#include "SheetSupport.h"
+#include "SheetTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "transitions/core/Sheet.h"
 

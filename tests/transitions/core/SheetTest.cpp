@@ -4,7 +4,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Picture.h"
 #include "platform/PictureMemory.h"
-#include "SheetSupport.h"
+#include "SheetTestSupport.h"
 #include "transitions/core/Conversions.h"
 #include "transitions/core/Sheet.h"
 #include "transitions/core/Tiling.h"

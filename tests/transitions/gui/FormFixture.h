@@ -1,7 +1,6 @@
 #pragma once
 // Both windows made as the program makes them, with scripted dialogs.
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
 #include "platform/Picture.h"
@@ -9,11 +8,12 @@
 #include "transitions/forms/Unit1.h"
 #include "transitions/forms/Unit2.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 class FeskForms : public ::testing::Test {
 protected:
     vcl::ScriptedDialogs dialogs;
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     std::unique_ptr<fesk::TForm1> form1 = std::make_unique<fesk::TForm1>(dialogs);
     fesk::TForm2* form2 = nullptr;
 
@@ -23,7 +23,7 @@ protected:
         form1->show();
     }
 
-    std::string Path(const std::string& name) { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string& name) { return dir.Path(name); }
 
     // Writes the picture (Qt's writer keeps an 8-bit picture at 8 bits) and loads it
     // through the button's dialog.

@@ -1,11 +1,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <fstream>
 #include "FormFixture.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
-#include "../core/SheetSupport.h"
+#include "../core/SheetTestSupport.h"
 
 using namespace sheettest;
 
@@ -155,8 +154,7 @@ TEST_F(FeskRun, SavedFilesExactBytes) {
         dialogs.FileAnswers.push_back({true, Path(c.answer)});
         form2->DestImgDblClick();
         EXPECT_EQ(dialogs.Calls.back().Options.Title, "Zapisz wyjscie...");
-        std::ifstream in(Path(c.written), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.answer;
+        EXPECT_EQ(testfiles::ReadBytes(Path(c.written)), c.bytes) << c.answer;
     }
     const size_t messages = dialogs.Count("message");
     dialogs.FileAnswers.push_back({true, Path("c.xyz")});

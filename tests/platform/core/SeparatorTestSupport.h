@@ -2,7 +2,7 @@
 // Number texts written with '.' and checked under another decimal separator.
 #include <string>
 
-namespace test {
+namespace separatortest {
 
 // The text with every '.' replaced by sep.
 inline std::string WithSep(std::string s, char sep) {
@@ -11,4 +11,4 @@ inline std::string WithSep(std::string s, char sep) {
     return s;
 }
 
-} // namespace test
+} // namespace separatortest
