@@ -3,9 +3,9 @@
 #include "editor/core/model/EditorState.h"
 #include <QSplitter>
 #include <QWindow>
-#include <QTemporaryDir>
 #include "MainFrmFixture.h"
 #include "platform/Picture.h"
+#include "tests/support/TestFiles.h"
 
 using MapViewTest = MainFrmTest;
 
@@ -59,42 +59,43 @@ TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
 }
 
 TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
-    QTemporaryDir tmp;
-    const std::string bmpName = tmp.filePath("r.bmp").toStdString();
+    testfiles::TempDir tmp;
+    const std::string bmpName = tmp.Path("r.bmp");
+    const QString folder = QString::fromStdString(tmp.Path());
     QImage pic(3, 2, QImage::Format_RGB32);
     pic.fill(qRgb(200, 10, 10));
     pic.save(QString::fromStdString(bmpName), "BMP");
     const QString host = QDir::currentPath();
 
     dialogs.FileAnswers.push_back({false, ""});
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(folder);
     frm->Zaadujrelief1Click(nullptr);
     EXPECT_EQ(dialogs.Calls.back().Options.Filter, "Pliki rzeźby terenu (bmp)|*.bmp");
-    EXPECT_NE(QDir::currentPath(), tmp.path());
+    EXPECT_NE(QDir::currentPath(), folder);
     EXPECT_EQ(editor.Document.ReliefPath, "");
     EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
 
     dialogs.FileAnswers.push_back({true, bmpName});
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(folder);
     const int before = MapsDrawn();
     frm->Zaadujrelief1Click(nullptr);
     EXPECT_EQ(editor.Document.ReliefPath, bmpName);
     EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
     EXPECT_EQ(MapsDrawn(), before);  // shown from the next redraw on
-    EXPECT_NE(QDir::currentPath(), tmp.path());
+    EXPECT_NE(QDir::currentPath(), folder);
 
     // Not a bitmap: the name is taken, the picture kept, the directory left alone.
-    const std::string bad = tmp.filePath("bad.bmp").toStdString();
+    const std::string bad = tmp.Path("bad.bmp");
     QFile f(QString::fromStdString(bad));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("no picture");
     f.close();
     dialogs.FileAnswers.push_back({true, bad});
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(folder);
     EXPECT_ANY_THROW(frm->Zaadujrelief1Click(nullptr));
     EXPECT_EQ(editor.Document.ReliefPath, bad);
     EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
-    EXPECT_EQ(QDir::currentPath(), tmp.path());
+    EXPECT_EQ(QDir::currentPath(), folder);
     QDir::setCurrent(host);
 }
 
