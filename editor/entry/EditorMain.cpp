@@ -52,7 +52,8 @@ void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
         SetHintPauses(200, 30000);
 
         TEditor editor;  // the run's state, outliving its windows
-        const TEditorWindows windows(editor, dialogs, starter, true);  // freed before the application object
+        // Freed before the application object.
+        const TEditorWindows windows(editor, dialogs, starter, true);
         app->exec();
     } catch (...) {
         ShowCrash(app.get(), dialogs);

@@ -147,7 +147,7 @@ public:
     // Status bar
     TStatusBar* InfoBar = nullptr;
 
-    // Dialogs (shown through Dialogs)
+    // File dialogs' options (asked through Dialogs)
     vcl::TFileDialogOptions FileOpen;
     vcl::TFileDialogOptions FileSave;
     vcl::TFileDialogOptions ReliefOpen;
