@@ -3,10 +3,8 @@
 // the tree built and shown, then every window freed. Linear in the depth; most of the
 // time goes into laying out the one log line per branch.
 #include <benchmark/benchmark.h>
-#include "tests/support/FreshEditor.h"
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <fstream>
 #include <optional>
@@ -14,12 +12,13 @@
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/forms/EditorWindows.h"
-#include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -54,24 +53,26 @@ int Depth(const QTreeWidget* tree) {
 
 void BM_DeepMenuLoadAndFree(benchmark::State& state) {
     App();
-    QTemporaryDir tmp;
-    WriteData(tmp.path());
+    const testfiles::TempDir tmp;
+    const QString root = QString::fromStdString(tmp.Path());
+    WriteData(root);
     const QString saved = QDir::currentPath();
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(root);
     vcl::ScriptedDialogs dialogs;
+    const testdialogs::ScopedAppDialogs appDialogs(dialogs);
     int levels = 0;
     for (auto _ : state) {
-        editortest::FreshEditor();
+        TEditor editor;
         std::optional<TEditorWindows> windows;
-        windows.emplace(CurrentEditor(), true);  // as main: log shown, loading, editor window shown
+        // As main: log shown, loading, editor window shown.
+        windows.emplace(editor, dialogs, TProgramStarter(), true);
         vcl::TApplication::ProcessMessages();
-        levels = Depth(MainFrm->ItemSelector);
+        levels = Depth(windows->MainFrm()->ItemSelector);
         windows.reset();
     }
     if (levels != kDepth + 1 || !dialogs.Calls.empty())
         state.SkipWithError("the menu was not built whole");
     state.counters["levels"] = levels;
-    editortest::FreshEditor();
     QDir::setCurrent(saved);
 }
 BENCHMARK(BM_DeepMenuLoadAndFree)->Unit(benchmark::kMillisecond)->Iterations(1);

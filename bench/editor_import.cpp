@@ -2,7 +2,6 @@
 // windows on the offscreen platform: the log lines, a caption per line with pending
 // messages processed, and the final redraw. Target: under 5 s.
 #include <benchmark/benchmark.h>
-#include "tests/support/FreshEditor.h"
 #include <QDir>
 #include <QImage>
 #include <QTextEdit>
@@ -11,13 +10,14 @@
 #include <string>
 #include <vector>
 #include "editor/core/model/EditorState.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
-#include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "platform/TextFile.h"
 #include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
@@ -31,12 +31,12 @@ std::string SampleLine(int i) {
            std::to_string(i) + "\" team=2";
 }
 
-void AddCat(const char* name) {
+void AddCat(TEditor& editor, const char* name) {
     auto c = std::make_unique<TCCat>();
     c->Name = name;
     c->Kind = 2;
     c->Radius = 3;
-    CurrentEditor().Catalogue.CatsList->Add(std::move(c));
+    editor.Catalogue.CatsList->Add(std::move(c));
 }
 
 void BM_ImportThroughWindow(benchmark::State& state) {
@@ -46,42 +46,38 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     for (int i = 0; i < 100000; ++i) lines.push_back(SampleLine(i));
     vcl::SaveLines(file, lines);
 
-    AddCat("TitaniumOre");
-    AddCat("Tree");
-    editortest::FreshEditor();
-    CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-    CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-    CurrentEditor().Document.Relief->fill(Qt::darkGreen);
-    CurrentEditor().View.ViewX1 = CurrentEditor().View.ViewY1 = -400;
-    CurrentEditor().View.ViewX2 = CurrentEditor().View.ViewY2 = 400;
+    TEditor editor;
+    AddCat(editor, "TitaniumOre");
+    AddCat(editor, "Tree");
+    editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+    editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+    editor.Document.Relief->fill(Qt::darkGreen);
+    editor.View.ViewX1 = editor.View.ViewY1 = -400;
+    editor.View.ViewX2 = editor.View.ViewY2 = 400;
 
-    auto loading = std::make_unique<TLoadingFrm>();
-    LoadingFrm = loading.get();
-    auto main = std::make_unique<TMainFrm>(CurrentEditor());
-    MainFrm = main.get();
+    vcl::ScriptedDialogs dialogs;
+    const testdialogs::ScopedAppDialogs appDialogs(dialogs);
+    auto windows = std::make_unique<TEditorWindows>(editor, dialogs, TProgramStarter(), false);
+    TLoadingFrm* loading = windows->LoadingFrm();
+    TMainFrm* main = windows->MainFrm();
     main->show();
     vcl::TApplication::ProcessMessages();
 
-    vcl::ScriptedDialogs dialogs;
     size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-        CurrentEditor().Document.Selected = nullptr;
+        editor.Document.Objects = std::make_unique<TObjectList>();
+        editor.Document.Selected = nullptr;
         loading->LogRich->clear();
         loading->hide();
         dialogs.FileAnswers.push_back({true, file});
         state.ResumeTiming();
         main->Importujzplikugry1Click(nullptr);
-        objects = CurrentEditor().Document.Objects->size();
+        objects = editor.Document.Objects->size();
     }
     state.counters["objects"] = static_cast<double>(objects);
 
-    LoadingFrm = nullptr;
-    MainFrm = nullptr;
-    main.reset();
-    loading.reset();
-    editortest::FreshEditor();
+    windows.reset();
     std::remove(file.c_str());
 }
 BENCHMARK(BM_ImportThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

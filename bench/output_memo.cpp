@@ -3,7 +3,6 @@
 // blink does twice a second) and copying all of it with Ctrl+A, Ctrl+C.
 // Targets: a repaint far below the blink's half second, the copy under 2 s.
 #include <benchmark/benchmark.h>
-#include "tests/support/FreshEditor.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,53 +11,43 @@
 #include <memory>
 #include <string>
 #include "editor/core/model/EditorState.h"
-#include "editor/forms/LoadingForm.h"
-#include "editor/forms/Log.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
 #include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
 
 namespace {
 
 using benchapp::App;
 
 // The editor's windows with one object whose property holds a megabyte.
+// The export asks nothing: the real dialogs are never shown.
 struct Windows {
-    std::unique_ptr<TLoadingFrm> loading;
-    std::unique_ptr<TMainFrm> main;
-    std::unique_ptr<TOutputFrm> output;
+    TEditor editor;
+    std::unique_ptr<TEditorWindows> windows;
+    TMainFrm* main = nullptr;
+    TOutputFrm* output = nullptr;
 
     Windows() {
         App();
-        editortest::FreshEditor();
-        TCCat* tree = CurrentEditor().Catalogue.CatsList->FindCat("Tree");
+        TCCat* tree = editor.Catalogue.CatsList->FindCat("Tree");
         if (!tree) {
             auto cat = std::make_unique<TCCat>();
             cat->Name = "Tree";
-            tree = CurrentEditor().Catalogue.CatsList->Add(std::move(cat));
+            tree = editor.Catalogue.CatsList->Add(std::move(cat));
         }
-        CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-        CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-        TCObject& obj = AppendObject(*CurrentEditor().Document.Objects);
+        editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+        editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+        editor.Document.Objects = std::make_unique<TObjectList>();
+        TCObject& obj = AppendObject(*editor.Document.Objects);
         obj.Cat = tree;
         obj.Props->SetProp("desc", std::string(1 << 20, 'x'));
-        loading = std::make_unique<TLoadingFrm>();
-        LoadingFrm = loading.get();
-        main = std::make_unique<TMainFrm>(CurrentEditor());
-        MainFrm = main.get();
-        output = std::make_unique<TOutputFrm>();
-        OutputFrm = output.get();
-    }
-    ~Windows() {
-        OutputFrm = nullptr;
-        MainFrm = nullptr;
-        LoadingFrm = nullptr;
-        output.reset();
-        main.reset();
-        loading.reset();
-        editortest::FreshEditor();
+        windows = std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(),
+                                                   false);
+        main = windows->MainFrm();
+        output = windows->OutputFrm();
     }
     void Export() {
         main->Eksportujdoplikugry1Click(nullptr);

@@ -19,11 +19,11 @@ const char* const kCrashText = "Program się wysypał i ulegnie zamknięciu :/";
 
 // The simple box: the text, OK, no icon, the application title as caption. Nothing may
 // leave it: main returns to the host whatever happens here.
-void ShowCrash(vcl::TApplication* app) {
+void ShowCrash(vcl::TApplication* app, vcl::IDialogs& dialogs) {
     try {
         if (app) {
-            vcl::Dialogs().MessageBox(nullptr, kCrashText, app->Title, vcl::TMsgButtons::Ok,
-                                      vcl::TMsgIcon::None);
+            dialogs.MessageBox(nullptr, kCrashText, app->Title, vcl::TMsgButtons::Ok,
+                               vcl::TMsgIcon::None);
             return;
         }
     } catch (...) {
@@ -33,7 +33,7 @@ void ShowCrash(vcl::TApplication* app) {
 
 } // namespace
 
-void RunEditorMain() {
+void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
     static int argc = 1;
     static char arg0[] = "orvan";
     static char* argv[] = {arg0, nullptr};
@@ -41,6 +41,7 @@ void RunEditorMain() {
     std::unique_ptr<vcl::TApplication> app;
     try {
         app = std::make_unique<vcl::TApplication>(argc, argv);
+        app->Dialogs = &dialogs;
         // Closing the editor window ends the loop, not the last window closing.
         app->setQuitOnLastWindowClosed(false);
         vcl::LoadFormatSettingsFromSystem();
@@ -51,9 +52,10 @@ void RunEditorMain() {
         SetHintPauses(200, 30000);
 
         TEditor editor;  // the run's state, outliving its windows
-        const TEditorWindows windows(editor, true);  // freed before the application object
+        // Freed before the application object.
+        const TEditorWindows windows(editor, dialogs, starter, true);
         app->exec();
     } catch (...) {
-        ShowCrash(app.get());
+        ShowCrash(app.get(), dialogs);
     }
 }

@@ -1,44 +1,32 @@
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/LoadingForm.h"
-#include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Application.h"
 
-namespace {
-void ForgetWindows() {
-    AboutFrm = nullptr;
-    OutputFrm = nullptr;
-    MainFrm = nullptr;
-    LoadingFrm = nullptr;
-}
-} // namespace
-
-TEditorWindows::TEditorWindows(TEditor& editor, bool start) try {
+TEditorWindows::TEditorWindows(TEditor& editor, vcl::IDialogs& dialogs, TProgramStarter starter,
+                               bool start) {
     loading_ = std::make_unique<TLoadingFrm>();
-    LoadingFrm = loading_.get();
-    if (start) LoadingFrm->show();
-    main_ = std::make_unique<TMainFrm>(editor);
-    MainFrm = main_.get();
+    if (start) loading_->show();
+    main_ = std::make_unique<TMainFrm>(editor, *this, dialogs, std::move(starter));
     if (start) {
-        vcl::Guarded([] { MainFrm->FormCreate(MainFrm); });
-        MainFrm->show();
+        TMainFrm* frm = main_.get();
+        vcl::Guarded([frm] { frm->FormCreate(frm); });
+        frm->show();
     }
     output_ = std::make_unique<TOutputFrm>();
-    OutputFrm = output_.get();
     about_ = std::make_unique<TAboutFrm>();
-    AboutFrm = about_.get();
-} catch (...) {
-    // The windows made so far are freed by the unwinding; nothing may point at them.
-    ForgetWindows();
-    throw;
 }
 
 TEditorWindows::~TEditorWindows() {
-    ForgetWindows();
-    about_.reset();
-    output_.reset();
-    main_.reset();
-    loading_.reset();
+    // Taken out first: while one window goes, nothing reaches another through here.
+    std::unique_ptr<TAboutFrm> about = std::move(about_);
+    std::unique_ptr<TOutputFrm> output = std::move(output_);
+    std::unique_ptr<TMainFrm> main = std::move(main_);
+    std::unique_ptr<TLoadingFrm> loading = std::move(loading_);
+    about.reset();
+    output.reset();
+    main.reset();
+    loading.reset();
 }

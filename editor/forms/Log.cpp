@@ -5,32 +5,28 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 
-TLoadingFrm* LoadingFrm = nullptr;
-TMainFrm* MainFrm = nullptr;
-TOutputFrm* OutputFrm = nullptr;
-TAboutFrm* AboutFrm = nullptr;
-
-void LogMsg(const std::string& Msg, bool ToLog) {
-    if (LoadingFrm) {
-        LoadingFrm->ProgressLbl->setText(QString::fromStdString(Msg));
-        LoadingFrm->ShowOnTop();
+void LogMsg(TLoadingFrm* Log, const std::string& Msg, bool ToLog) {
+    if (Log) {
+        Log->ProgressLbl->setText(QString::fromStdString(Msg));
+        Log->ShowOnTop();
         if (ToLog)
-            LoadingFrm->AppendEntry("\n" + LogStamp(ReadLogClock()), Msg);
+            Log->AppendEntry("\n" + LogStamp(ReadLogClock()), Msg);
     }
     vcl::TApplication::ProcessMessages();
 }
 
-void HideLoading() {
-    if (LoadingFrm) LoadingFrm->hide();
+void HideLoading(TLoadingFrm* Log) {
+    if (Log) Log->hide();
 }
 
-void ReportError(const std::exception& E, const std::string& Event, const std::string& Action) {
-    LogMsg("----------------B Ł Ą D!----------------", true);
-    LogMsg("Event: " + Event + ", Action: " + Action, true);
-    LogMsg(std::string("Internal msg: ") + E.what(), true);
-    LogMsg("------------koniec komunikatu-----------", true);
-    LogMsg("Błąd", false);
-    vcl::Dialogs().MessageBox(
+void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception& E,
+                 const std::string& Event, const std::string& Action) {
+    LogMsg(Log, "----------------B Ł Ą D!----------------", true);
+    LogMsg(Log, "Event: " + Event + ", Action: " + Action, true);
+    LogMsg(Log, std::string("Internal msg: ") + E.what(), true);
+    LogMsg(Log, "------------koniec komunikatu-----------", true);
+    LogMsg(Log, "Błąd", false);
+    Dialogs.MessageBox(
         QApplication::activeWindow(),
         "Błąd wewnętrzny. Raportując go, proszę załączyć log od linii \"---BŁĄD---\" do linii "
         "\"---koniec komunikatu---\".",

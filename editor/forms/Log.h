@@ -1,22 +1,17 @@
 #pragma once
-// The editor's windows and its log and error report.
+// The editor's log and error report, written into the log window they are given
+// (nullptr: no log window, only the messages are processed).
 #include <exception>
 #include <string>
 #include "editor/core/process/LogText.h"
 
 class TLoadingFrm;
-class TMainFrm;
-class TOutputFrm;
-class TAboutFrm;
-
-extern TLoadingFrm* LoadingFrm;
-extern TMainFrm* MainFrm;
-extern TOutputFrm* OutputFrm;
-extern TAboutFrm* AboutFrm;
+namespace vcl { class IDialogs; }
 
 // Shows Msg as the progress caption and shows the log window; with ToLog also appends
 // a time-stamped entry. Pending messages are processed in every case.
-void LogMsg(const std::string& Msg, bool ToLog);
-void HideLoading();
+void LogMsg(TLoadingFrm* Log, const std::string& Msg, bool ToLog);
+void HideLoading(TLoadingFrm* Log);
 // The four-line error block in the log, "Błąd" as caption, and the internal-error box.
-void ReportError(const std::exception& E, const std::string& Event, const std::string& Action);
+void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception& E,
+                 const std::string& Event, const std::string& Action);

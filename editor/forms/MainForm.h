@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <string>
 #include <vector>
+#include "editor/core/process/HostProcess.h"
 #include "editor/forms/CloseAction.h"
 #include "platform/gui/Dialogs.h"
 
@@ -41,15 +42,22 @@ class TStatusBar;
 class TStringGrid;
 namespace vcl { class TXmlElement; }
 struct TEditor;
+class IEditorSiblings;
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainFrm(TEditor& editor, QWidget* parent = nullptr);
+    // The log, output and about windows are reached through windows; every modal
+    // question goes to dialogs, the restart goes through starter (empty: the real one).
+    TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dialogs,
+             TProgramStarter starter, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
     // The run's document, catalogue and view, owned by whoever made the window.
     TEditor& Editor;
+    IEditorSiblings& Windows;
+    vcl::IDialogs& Dialogs;
+    TProgramStarter Starter;
 
     // Main menu
     QMenuBar* MainMenu1 = nullptr;
@@ -139,7 +147,7 @@ public:
     // Status bar
     TStatusBar* InfoBar = nullptr;
 
-    // Dialogs (shown through vcl::Dialogs())
+    // File dialogs' options (asked through Dialogs)
     vcl::TFileDialogOptions FileOpen;
     vcl::TFileDialogOptions FileSave;
     vcl::TFileDialogOptions ReliefOpen;
@@ -196,6 +204,10 @@ public:
     // Own map file (MainForm_MapFile.cpp)
     void SaveFileBtnClick(QObject* Sender);
     void OpenFileBtnClick(QObject* Sender);
+
+signals:
+    // Once for every map drawn into the draw box's bitmap.
+    void MapDrawn();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -5,6 +5,7 @@
 #include <vector>
 #include "editor/core/formats/CatalogueLoader.h"
 #include "editor/core/model/EditorState.h"
+#include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "platform/gui/PictureBox.h"
@@ -18,14 +19,16 @@ class TFormHost : public TCatalogueHost {
 public:
     TFormHost(TMainFrm& form, QTreeWidget* nodes) : form_(form), nodes_(nodes) {}
 
-    void LogMsg(const std::string& message, bool toLog) override { ::LogMsg(message, toLog); }
-    void HideLoading() override { ::HideLoading(); }
+    void LogMsg(const std::string& message, bool toLog) override {
+        ::LogMsg(form_.Windows.LoadingFrm(), message, toLog);
+    }
+    void HideLoading() override { ::HideLoading(form_.Windows.LoadingFrm()); }
     void ShowMessage(const std::string& text) override {
-        vcl::Dialogs().MessageBox(&form_, text, "", vcl::TMsgButtons::Ok, vcl::TMsgIcon::None);
+        form_.Dialogs.MessageBox(&form_, text, "", vcl::TMsgButtons::Ok, vcl::TMsgIcon::None);
     }
     void ReportError(const std::exception& error, const std::string& event,
                      const std::string& action) override {
-        ::ReportError(error, event, action);
+        ::ReportError(form_.Windows.LoadingFrm(), form_.Dialogs, error, event, action);
     }
     TNode AddTreeNode(TNode parent, const std::string& text, TCCat* data) override {
         auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))

@@ -18,8 +18,8 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/process/HostProcess.h"
 #include "editor/forms/AboutForm.h"
+#include "editor/forms/EditorSiblings.h"
 #include "editor/forms/FormWheel.h"
-#include "editor/forms/Log.h"
 #include "editor/forms/LoadingForm.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
@@ -27,7 +27,10 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
 
-TMainFrm::TMainFrm(TEditor& editor, QWidget* parent) : QMainWindow(parent), Editor(editor) {
+TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dialogs,
+                   TProgramStarter starter, QWidget* parent)
+    : QMainWindow(parent), Editor(editor), Windows(windows), Dialogs(dialogs),
+      Starter(std::move(starter)) {
     vcl::SetUpForm(this, "MainFrm", "Harnwick - Vire Editor");
     vcl::SetDesignedSize(this, 696, 516);
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -64,22 +67,23 @@ void TMainFrm::FormClose(QObject*, TCloseAction&) {
 }
 
 void TMainFrm::Pokalog1Click(QObject*) {
-    LoadingFrm->show();
-    LoadingFrm->raise();
+    Windows.LoadingFrm()->show();
+    Windows.LoadingFrm()->raise();
 }
 
 void TMainFrm::Zakocz1Click(QObject*) { close(); }
 
 void TMainFrm::Oprogramie1Click(QObject*) {
-    AboutFrm->Image1->SetPicture(vcl::LoadPicture("./data/developer_logo.jpg"));
-    AboutFrm->FitToPicture();
-    AboutFrm->show();
-    AboutFrm->raise();
+    TAboutFrm* about = Windows.AboutFrm();
+    about->Image1->SetPicture(vcl::LoadPicture("./data/developer_logo.jpg"));
+    about->FitToPicture();
+    about->show();
+    about->raise();
 }
 
 void TMainFrm::Restartprogramu1Click(QObject* Sender) {
     try {
-        StartHostAgain();
+        StartHostAgain(Starter);
     } catch (...) {
         // the result of the start is ignored
     }

@@ -8,7 +8,7 @@
 
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
-    if (vcl::Dialogs().SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
+    if (Dialogs.SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
         SaveMapFile(fileName, *Editor.Document.Objects);
     // Also after a cancel: the dialog may have moved the working directory.
     SetCurrentDirToHost();
@@ -16,7 +16,7 @@ void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
 
 void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
-    if (!vcl::Dialogs().OpenFile(this, FileOpen, fileName))
+    if (!Dialogs.OpenFile(this, FileOpen, fileName))
         return;
     if (!Editor.Document.Objects)
         Editor.Document.Objects = std::make_unique<TObjectList>();

@@ -5,6 +5,7 @@
 #include "editor/core/process/HostProcess.h"
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/Zoom.h"
+#include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "platform/gui/PictureBox.h"
@@ -31,13 +32,14 @@ void TMainFrm::UpdateMap() {
             DrawBackground(Editor.View, bitmap, Editor.Document.Relief.get());
             static const TObjectList none;
             DrawObjects(Editor.View, bitmap, Editor.Document.Objects ? *Editor.Document.Objects : none, Editor.Document.Selected);
+            emit MapDrawn();
         }
         DrawBox->update();
 
         if (!Editor.Document.Objects || Editor.Document.Objects->empty()) Editor.Document.Selected = nullptr;
         HidePleaseWait();
     } catch (const std::exception& e) {
-        ReportError(e, "n/a", "Updating map");
+        ReportError(Windows.LoadingFrm(), Dialogs, e, "n/a", "Updating map");
     }
 }
 
@@ -47,7 +49,7 @@ void TMainFrm::Odswie1Click(QObject*) { UpdateMap(); }
 
 void TMainFrm::Zaadujrelief1Click(QObject*) {
     std::string fileName;
-    if (vcl::Dialogs().OpenFile(this, ReliefOpen, fileName)) {
+    if (Dialogs.OpenFile(this, ReliefOpen, fileName)) {
         Editor.Document.ReliefPath = fileName;
         QImage picture = vcl::LoadBitmap(fileName);
         if (!Editor.Document.Relief) Editor.Document.Relief = std::make_unique<QImage>();

@@ -6,6 +6,7 @@
 #include "editor/core/process/HostProcess.h"
 #include "editor/core/formats/SceneExport.h"
 #include "editor/core/formats/SceneImport.h"
+#include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
@@ -15,8 +16,12 @@ namespace {
 
 class FormImportHost : public ISceneImportHost {
 public:
-    void Log(const std::string& message, bool toLog) override { LogMsg(message, toLog); }
+    explicit FormImportHost(TLoadingFrm* log) : log_(log) {}
+    void Log(const std::string& message, bool toLog) override { LogMsg(log_, message, toLog); }
     void ResetWorkingDir() override { SetCurrentDirToHost(); }
+
+private:
+    TLoadingFrm* log_;
 };
 
 } // namespace
@@ -37,19 +42,20 @@ void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
         text += l;
         text += '\n';
     }
-    OutputFrm->CodeMemo->setPlainText(QString::fromStdString(text));
-    OutputFrm->show();
-    OutputFrm->raise();
-    OutputFrm->activateWindow();
+    TOutputFrm* output = Windows.OutputFrm();
+    output->CodeMemo->setPlainText(QString::fromStdString(text));
+    output->show();
+    output->raise();
+    output->activateWindow();
 }
 
 void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     std::string fileName;
-    if (!vcl::Dialogs().OpenFile(this, SceneFileOpen, fileName))
+    if (!Dialogs.OpenFile(this, SceneFileOpen, fileName))
         return;
     if (!Editor.Document.Objects)
         Editor.Document.Objects = std::make_unique<TObjectList>();
-    FormImportHost host;
+    FormImportHost host(Windows.LoadingFrm());
     ImportSceneFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, host);
     UpdateMap();
 }

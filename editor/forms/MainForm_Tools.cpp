@@ -4,6 +4,7 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/MapTools.h"
 #include "editor/core/view/ViewMapping.h"
+#include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 
@@ -52,14 +53,14 @@ void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModi
                      [this] { RefreshObjectInfo(); });
         UpdateMap();
     } catch (const std::exception& e) {
-        ReportError(e, "DrawBoxMouseUp", step);
+        ReportError(Windows.LoadingFrm(), Dialogs, e, "DrawBoxMouseUp", step);
     }
 }
 
 void TMainFrm::DelAllBtnClick(QObject*) {
-    if (vcl::Dialogs().MessageBox(this, "Czy na pewno usunąć wszystkie obiekty?",
-                                  "Potwierdź operację", vcl::TMsgButtons::OkCancel,
-                                  vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
+    if (Dialogs.MessageBox(this, "Czy na pewno usunąć wszystkie obiekty?", "Potwierdź operację",
+                           vcl::TMsgButtons::OkCancel,
+                           vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
         return;
     if (Editor.Document.Objects) DeleteAllObjects(*Editor.Document.Objects);
     Editor.Document.Selected = nullptr;

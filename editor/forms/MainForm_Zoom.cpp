@@ -18,14 +18,14 @@ void TMainFrm::Zwiksz1Click(QObject*) {
 void TMainFrm::Ustaw1Click(QObject*) {
     std::string text = ScaleQueryText(Editor.View);
     double scale = 0;
-    if (vcl::Dialogs().InputQuery(this, "Ustawianie powiększenia",
-                                  "Wprowadź powiększenie (px/m):", text)) {
+    if (Dialogs.InputQuery(this, "Ustawianie powiększenia", "Wprowadź powiększenie (px/m):",
+                           text)) {
         // A scale at or below 0 is refused like a text that is no number.
         if (ParseScaleAnswer(text, scale))
             Editor.View.Scale = scale;
         else
-            vcl::Dialogs().MessageBox(nullptr, "Błędna wartość powiększenia.", "Błąd!",
-                                      vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
+            Dialogs.MessageBox(nullptr, "Błędna wartość powiększenia.", "Błąd!",
+                               vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
     }
     UpdateMap();
 }

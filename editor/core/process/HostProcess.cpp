@@ -4,24 +4,18 @@
 #include <QDir>
 #include <QProcess>
 
-namespace {
-TProgramStarter& Starter() {
-    static TProgramStarter starter;
-    return starter;
-}
-} // namespace
-
 std::string HostExecutable() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 void SetCurrentDirToHost() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
 
-void SetProgramStarter(TProgramStarter starter) { Starter() = std::move(starter); }
-
-void StartHostAgain() {
-    const std::string program = HostExecutable();
-    if (Starter()) {
-        Starter()(program);
-        return;
-    }
+void StartDetached(const std::string& program) {
     QProcess::startDetached(QString::fromStdString(program), {});
+}
+
+void StartHostAgain(const TProgramStarter& starter) {
+    const std::string program = HostExecutable();
+    if (starter)
+        starter(program);
+    else
+        StartDetached(program);
 }

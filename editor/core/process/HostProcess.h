@@ -8,8 +8,9 @@ std::string HostExecutable();
 // Makes the host program's folder the working directory again.
 void SetCurrentDirToHost();
 
-// Starts the host executable again without parameters, with no shell in between; the
-// result is ignored. Tests replace the starter (nullptr restores the real one).
+// What starts a program: the real one starts it detached, without parameters and with
+// no shell in between; the result is ignored.
 using TProgramStarter = std::function<void(const std::string& program)>;
-void SetProgramStarter(TProgramStarter starter);
-void StartHostAgain();
+void StartDetached(const std::string& program);
+// Starts the host executable again through starter (the real one when it is empty).
+void StartHostAgain(const TProgramStarter& starter);

@@ -40,14 +40,7 @@ QSize MapBoxSize(const TViewState& view) {
     return QSize(bw, bh);
 }
 
-namespace {
-int mapsDrawn = 0;
-}
-
-int MapsDrawn() { return mapsDrawn; }
-
 void DrawBackground(const TViewState& view, QImage& box, const QImage* relief) {
-    ++mapsDrawn;
     QPainter p(&box);
     p.fillRect(QRect(0, 0, box.width(), box.height()), BackgroundColour());
     if (!relief || relief->isNull()) return;

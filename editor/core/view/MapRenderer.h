@@ -27,11 +27,7 @@ TReliefRect ReliefSourceRect(const TViewState& view);
 QSize MapBoxSize(const TViewState& view);
 
 // Background and the stretched relief over the whole image.
-// Every call counts one map drawn (MapsDrawn), for the diagnostics of the redraw.
 void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
 // Every drawable object in list order, straight into the box's pixels (MapRaster.h):
 // kind circle, the selected one's white inner ring, heading line.
 void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects, const TCObject* selected);
-
-// Maps drawn since start (calls of DrawBackground).
-int MapsDrawn();

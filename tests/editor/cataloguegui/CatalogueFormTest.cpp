@@ -1,44 +1,56 @@
 // The window's side of the loading: the tree widget, the grid header, the preview.
 #include <QDir>
-#include "tests/support/FreshEditor.h"
+#include <memory>
 #include "editor/core/model/EditorState.h"
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include "../catalogue/CatalogueTestSupport.h"
-#include "editor/forms/Log.h"
+#include "editor/forms/EditorSiblings.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
+// The editor window alone, with a log window of the test's own (or none).
+struct LogOnly : IEditorSiblings {
+    TLoadingFrm* Log = nullptr;
+    TLoadingFrm* LoadingFrm() const override { return Log; }
+    TOutputFrm* OutputFrm() const override { return nullptr; }
+    TAboutFrm* AboutFrm() const override { return nullptr; }
+};
+
 class CatalogueForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        editortest::FreshEditor();
         oldDir_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(data.Root()));
-        LoadingFrm = new TLoadingFrm;
-        form = new TMainFrm(CurrentEditor());
+        LoadingFrm = std::make_unique<TLoadingFrm>();
+        siblings.Log = LoadingFrm.get();
+        form = new TMainFrm(editor, siblings, dialogs, [](const std::string&) {});
     }
     void TearDown() override {
         delete form;
-        delete LoadingFrm;
-        LoadingFrm = nullptr;
+        siblings.Log = nullptr;
+        LoadingFrm.reset();
         QDir::setCurrent(oldDir_);
-        editortest::FreshEditor();
     }
     QTreeWidgetItem* Top(int i) { return form->ItemSelector->topLevelItem(i); }
     static TCCat* DataOf(QTreeWidgetItem* n) {
         return static_cast<TCCat*>(n->data(0, Qt::UserRole).value<void*>());
     }
 
+    TEditor editor;
     DataDir data{"data"};
     vcl::ScriptedDialogs dialogs;
+    testdialogs::ScopedAppDialogs appDialogs{dialogs};
+    std::unique_ptr<TLoadingFrm> LoadingFrm;
+    LogOnly siblings;
     TMainFrm* form = nullptr;
 
 private:
@@ -60,7 +72,7 @@ TEST_F(CatalogueForm, BuildsTheTreeAndThePreviewFollowsTheChoice) {
     ASSERT_EQ(branch->childCount(), 2);
     QTreeWidgetItem* leaf = branch->child(0);
     EXPECT_EQ(leaf->text(0).toStdString(), "Własny");
-    EXPECT_EQ(DataOf(leaf), CurrentEditor().Catalogue.CatsList->FindCat("own"));
+    EXPECT_EQ(DataOf(leaf), editor.Catalogue.CatsList->FindCat("own"));
     EXPECT_EQ(DataOf(branch), nullptr);
     EXPECT_FALSE(LoadingFrm->isVisible());  // hidden when loading has ended
 
@@ -95,9 +107,9 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
     EXPECT_THROW(form->FormCreate(form), std::exception);
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(form->ItemSelector->topLevelItemCount(), 1);
-    ASSERT_TRUE(CurrentEditor().Document.Objects);
-    ASSERT_TRUE(CurrentEditor().Document.Relief);
-    EXPECT_TRUE(CurrentEditor().Document.Relief->isNull());
+    ASSERT_TRUE(editor.Document.Objects);
+    ASSERT_TRUE(editor.Document.Relief);
+    EXPECT_TRUE(editor.Document.Relief->isNull());
 }
 
 // A tree item frees its children recursively; a menu this deep would overflow the stack
@@ -113,8 +125,8 @@ TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
         menu += "</Node>";
     data.Write(Catalogue("", "<a title=\"A\" radius=\"1\"/>", menu + "<Item name=\"a\"/>"));
     // Without the log window: a line laid out per branch would only make this slow.
-    delete LoadingFrm;
-    LoadingFrm = nullptr;
+    siblings.Log = nullptr;
+    LoadingFrm.reset();
     form->FormCreate(form);
     ASSERT_EQ(form->ItemSelector->topLevelItemCount(), 2);
     int levels = 0;
@@ -122,8 +134,8 @@ TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
     for (; n->childCount(); n = n->child(0))
         ++levels;
     EXPECT_EQ(levels, depth);
-    EXPECT_EQ(DataOf(n), CurrentEditor().Catalogue.CatsList->FindCat("a"));
-    EXPECT_EQ(DataOf(Top(1)), CurrentEditor().Catalogue.CatsList->FindCat("a"));
+    EXPECT_EQ(DataOf(n), editor.Catalogue.CatsList->FindCat("a"));
+    EXPECT_EQ(DataOf(Top(1)), editor.Catalogue.CatsList->FindCat("a"));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     EXPECT_TRUE(Top(0)->isExpanded());

@@ -73,7 +73,8 @@ TEST(HostPath, MainRunsToItsEndAndExportsNothingElse) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(dlsym(lib, "InitCTypes"), nullptr);
     EXPECT_EQ(dlsym(lib, "_Z10InitCTypesv"), nullptr);
-    EXPECT_EQ(dlsym(lib, "_Z6LogMsgRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb"), nullptr);
+    EXPECT_EQ(dlsym(lib, "_Z6LogMsgP11TLoadingFrmRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb"),
+              nullptr);
 
     qAddPreRoutine(&Script);
     entry();

@@ -2,12 +2,10 @@
 // and the real message loop. A script started with the application drives the windows
 // from inside the loop; a watchdog ends a loop that would not end by itself.
 #include <gtest/gtest.h>
-#include "tests/support/FreshEditor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -26,8 +24,16 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
+
+// The run's window of class T, found as the user sees it: among the top-level windows.
+template <class T> T* Window() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w)) return t;
+    return nullptr;
+}
 
 // Run once by the next application object made, from inside its message loop.
 std::function<void()> armedScript;
@@ -45,12 +51,9 @@ protected:
         static const bool hooked = (qAddPreRoutine(&RunArmedScript), true);
         (void)hooked;
         saved = QDir::currentPath();
-        editortest::FreshEditor();
     }
     void TearDown() override {
         armedScript = nullptr;
-        SetProgramStarter(nullptr);
-        editortest::FreshEditor();
         QDir::setCurrent(saved);
     }
 
@@ -66,29 +69,32 @@ protected:
                     QCoreApplication::exit(1);
                     return;
                 }
-                if (scriptRan || !MainFrm || !MainFrm->isVisible()) return;
+                const TMainFrm* frm = Window<TMainFrm>();
+                if (scriptRan || !frm || !frm->isVisible()) return;
                 scriptRan = true;
                 script();
             });
             timer->start(20);
         };
-        RunEditorMain();
+        RunEditorMain(dialogs, [this](const std::string& p) { started.push_back(p); });
     }
 
     static void ShowTheOtherWindows() {
-        MainFrm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
-        QTest::keyClick(MainFrm, Qt::Key_F2);  // "Pokaż log"
-        MainFrm->Eksportujdoplikugry1->trigger();  // shows the output window
-        MainFrm->Oprogramie1->trigger();           // the about window
-        ASSERT_TRUE(LoadingFrm->isVisible());
-        ASSERT_TRUE(OutputFrm->isVisible());
-        ASSERT_TRUE(AboutFrm->isVisible());
-        MainFrm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+        TMainFrm* frm = Window<TMainFrm>();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+        QTest::keyClick(frm, Qt::Key_F2);  // "Pokaż log"
+        frm->Eksportujdoplikugry1->trigger();  // shows the output window
+        frm->Oprogramie1->trigger();           // the about window
+        ASSERT_TRUE(Window<TLoadingFrm>()->isVisible());
+        ASSERT_TRUE(Window<TOutputFrm>()->isVisible());
+        ASSERT_TRUE(Window<TAboutFrm>()->isVisible());
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
     }
 
     vcl::ScriptedDialogs dialogs;
+    std::vector<std::string> started;  // what "Restart programu" started
     QString saved;
     int ticks = 0;
     bool scriptRan = false;
@@ -101,31 +107,30 @@ TEST_F(MainRun, ClosingTheEditorEndsMainWhateverWindowsAreUp) {
         const char* name;
         std::function<void()> close;
     } closers[] = {
-        {"Alt+F4", [] { QTest::keyClick(MainFrm, Qt::Key_F4, Qt::AltModifier); }},
-        {"Zakończ", [] { MainFrm->Zakocz1->trigger(); }},
-        {"close box", [] { MainFrm->windowHandle()->close(); }},
-        {"Restart programu", [] { MainFrm->Restartprogramu1->trigger(); }},
+        {"Alt+F4", [] { QTest::keyClick(Window<TMainFrm>(), Qt::Key_F4, Qt::AltModifier); }},
+        {"Zakończ", [] { Window<TMainFrm>()->Zakocz1->trigger(); }},
+        {"close box", [] { Window<TMainFrm>()->windowHandle()->close(); }},
+        {"Restart programu", [] { Window<TMainFrm>()->Restartprogramu1->trigger(); }},
     };
     for (const auto& c : closers) {
         SCOPED_TRACE(c.name);
         ticks = 0;
         scriptRan = stuck = false;
-        std::vector<std::string> started;
-        SetProgramStarter([&](const std::string& p) { started.push_back(p); });
+        started.clear();
         bool othersUp = false;
         RunMain([&] {
             ShowTheOtherWindows();
-            othersUp = LoadingFrm->isVisible() && OutputFrm->isVisible() && AboutFrm->isVisible();
+            othersUp = Window<TLoadingFrm>()->isVisible() && Window<TOutputFrm>()->isVisible() &&
+                       Window<TAboutFrm>()->isVisible();
             c.close();
         });
         EXPECT_TRUE(scriptRan);
         EXPECT_TRUE(othersUp);
         EXPECT_FALSE(stuck) << "the message loop went on after the editor window closed";
         EXPECT_EQ(QCoreApplication::instance(), nullptr);
-        EXPECT_EQ(MainFrm, nullptr);
+        EXPECT_EQ(Window<TMainFrm>(), nullptr);
         EXPECT_EQ(started.size(), std::string(c.name) == "Restart programu" ? 1u : 0u);
         EXPECT_EQ(dialogs.Calls.size(), 0u) << dialogs.Calls.front().Text;
-        editortest::FreshEditor();
     }
 }
 
@@ -133,18 +138,18 @@ TEST_F(MainRun, ClosingTheEditorEndsMainWhateverWindowsAreUp) {
 // itself fails, which no handler guards. The crash box comes while the application
 // object is still there, and main returns when it is closed.
 TEST_F(MainRun, AFaultWhileTheWindowsAreMadeShowsTheCrashBox) {
-    QTemporaryDir empty;  // no data: the loading fails at once
-    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    testfiles::TempDir empty;  // no data: the loading fails at once
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(empty.Path())));
     bool appAtCrashBox = false;
     dialogs.OnCall = [&](const vcl::ScriptedDialogs::Call&) {
         if (dialogs.Calls.size() == 1) throw std::runtime_error("injected");
         appAtCrashBox = QCoreApplication::instance() != nullptr;
     };
-    RunMain([] { MainFrm->close(); });
+    RunMain([] { Window<TMainFrm>()->close(); });
     EXPECT_FALSE(scriptRan);  // the loop never ran
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
-    EXPECT_EQ(LoadingFrm, nullptr);
-    EXPECT_EQ(MainFrm, nullptr);
+    EXPECT_EQ(Window<TLoadingFrm>(), nullptr);
+    EXPECT_EQ(Window<TMainFrm>(), nullptr);
     ASSERT_EQ(dialogs.Calls.size(), 2u);
     EXPECT_NE(dialogs.Calls[0].Text.find("items.xml"), std::string::npos);
     const auto& crash = dialogs.Calls[1];

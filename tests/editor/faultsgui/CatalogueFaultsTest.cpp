@@ -1,7 +1,6 @@
 // A damaged or missing catalogue: the editor still starts, its log tells how far loading
 // got, and every command of the window then runs once without bringing it down.
 #include <QAction>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QCoreApplication>
 #include <QListWidget>
@@ -83,8 +82,8 @@ TEST_P(CatalogueFaults, EditorStartsAndEveryCommandRuns) {
         EXPECT_FALSE(LoadingFrm->isVisible());
         EXPECT_EQ(dialogs.Count("message"), 0u);
     }
-    ASSERT_TRUE(CurrentEditor().Document.Objects);
-    ASSERT_TRUE(CurrentEditor().Document.Relief);
+    ASSERT_TRUE(editor.Document.Objects);
+    ASSERT_TRUE(editor.Document.Relief);
 
     Write(Path("scene01.txt"), "CreateObject pos=1;2 dir=0.5 type=zolnierz health=5\r\n"
                                "CreateObject pos=-3;4 dir=1 type=brak\r\n");

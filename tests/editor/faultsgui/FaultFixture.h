@@ -3,9 +3,7 @@
 // holding a copy of the sample data, with scripted dialogs. Fault tests damage the copy,
 // start the editor, drive its commands and check that it keeps going.
 #include <QDir>
-#include "tests/support/FreshEditor.h"
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -26,34 +24,37 @@
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
 class EditorFaults : public ::testing::Test {
 public:
     void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
+        ASSERT_TRUE(tmp.IsValid());
         saved = QDir::currentPath();
         std::filesystem::copy(std::string(VORBANE_SOURCE_DIR) + "/data", Path("data"),
                               std::filesystem::copy_options::recursive);
-        QDir::setCurrent(tmp.path());
-        editortest::FreshEditor();
-        SetProgramStarter([](const std::string&) {});
+        QDir::setCurrent(QString::fromStdString(tmp.Path()));
     }
     void TearDown() override {
+        LoadingFrm = nullptr;
+        MainFrm = nullptr;
+        AboutFrm = nullptr;
         windows.reset();
-        SetProgramStarter(nullptr);
-        editortest::FreshEditor();
         QDir::setCurrent(saved);
     }
 
     // As main does: the log window shown, the editor window created and its loading run
-    // guarded, then the output and about windows.
-    void StartEditor() { windows.emplace(CurrentEditor(), true); }
-
-    std::string Path(const std::string& name) const {
-        return tmp.path().toStdString() + "/" + name;
+    // guarded, then the output and about windows. A restart starts nothing.
+    void StartEditor() {
+        windows.emplace(editor, dialogs, [](const std::string&) {}, true);
+        LoadingFrm = windows->LoadingFrm();
+        MainFrm = windows->MainFrm();
+        AboutFrm = windows->AboutFrm();
     }
+
+    std::string Path(const std::string& name) const { return tmp.Path(name); }
     static void Write(const std::string& path, const std::string& bytes) {
         testfiles::WriteBytes(path, bytes);
     }
@@ -69,15 +70,15 @@ public:
             obj->Dir = 0.5f;
             obj->Props = std::make_unique<TPropsList>();
             obj->Props->SetProp("Desc", "obiekt " + std::to_string(i));
-            CurrentEditor().Document.Objects->push_back(std::move(obj));
+            editor.Document.Objects->push_back(std::move(obj));
         }
     }
     // The document as text, to compare before and after a failed command.
-    static std::string Snapshot() {
+    std::string Snapshot() const {
         std::string s;
-        if (!CurrentEditor().Document.Objects)
+        if (!editor.Document.Objects)
             return "<none>";
-        for (const auto& o : *CurrentEditor().Document.Objects) {
+        for (const auto& o : *editor.Document.Objects) {
             s += FormatPos(o->Pos) + " " + (o->Cat ? o->Cat->Name : "-");
             for (int i = 0; i < o->Props->Count(); ++i)
                 s += " " + o->Props->Items(i).Name + "=" + o->Props->Items(i).Value;
@@ -86,9 +87,14 @@ public:
         return s;
     }
 
+    TEditor editor;
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
     vcl::ScriptedDialogs dialogs;
-    QTemporaryDir tmp;
+    testdialogs::ScopedAppDialogs appDialogs{dialogs};
+    testfiles::TempDir tmp;
     QString saved;
     std::optional<TEditorWindows> windows;
+    TLoadingFrm* LoadingFrm = nullptr;
+    TMainFrm* MainFrm = nullptr;
+    TAboutFrm* AboutFrm = nullptr;
 };

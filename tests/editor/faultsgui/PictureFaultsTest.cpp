@@ -1,7 +1,6 @@
 // Reliefs and pictures that are cut short or are no picture at all: each way the editor
 // opens one shows one error box, keeps what it had, and the map still draws.
 #include <QAction>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QToolButton>
 #include "FaultFixture.h"
@@ -42,15 +41,15 @@ public:
         EditorFaults::SetUp();
         StartEditor();
         ASSERT_NE(LogText().find("Ukończono ładowanie danych."), std::string::npos);
-        PlaceObjects(2, CurrentEditor().Catalogue.CatsList->FindCat("zolnierz"));
+        PlaceObjects(2, editor.Catalogue.CatsList->FindCat("zolnierz"));
         GetParam().make(Path("bad.bmp"));
-        reliefBefore = *CurrentEditor().Document.Relief;
+        reliefBefore = *editor.Document.Relief;
         documentBefore = Snapshot();
     }
     // One error box, the relief and the document as they were, and a redraw that works.
     void ExpectKeptAndDrawable(size_t boxes = 1) {
         EXPECT_EQ(dialogs.Count("message"), boxes);
-        EXPECT_EQ(*CurrentEditor().Document.Relief, reliefBefore);
+        EXPECT_EQ(*editor.Document.Relief, reliefBefore);
         EXPECT_EQ(Snapshot(), documentBefore);
         MainFrm->RefreshBtn->click();
         EXPECT_EQ(dialogs.Count("message"), boxes);

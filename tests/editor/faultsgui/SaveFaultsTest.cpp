@@ -1,7 +1,6 @@
 // Saving a map where the file cannot take it: the error box names the file, the file is
 // left as it was, and the editor goes on with its document intact.
 #include <QToolButton>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <functional>
 #include <unistd.h>
@@ -81,7 +80,7 @@ SaveCase Cases[] = {
 TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
     StartEditor();
     ASSERT_NE(LogText().find("Ukończono ładowanie danych."), std::string::npos);
-    PlaceObjects(GetParam().objects, CurrentEditor().Catalogue.CatsList->FindCat("zolnierz"));
+    PlaceObjects(GetParam().objects, editor.Catalogue.CatsList->FindCat("zolnierz"));
     const std::string file = GetParam().prepare(*this);
     if (file.empty())
         GTEST_SKIP() << "this machine cannot make that fault";
@@ -109,7 +108,7 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
     dialogs.FileAnswers.push_back({true, Path("ok.vnx")});
     MainFrm->Zapiszjako1->trigger();
     EXPECT_EQ(dialogs.Count("message"), 1u);
-    EXPECT_EQ(vcl::TIniFile(Path("ok.vnx")).ReadSections().size(), CurrentEditor().Document.Objects->size());
+    EXPECT_EQ(vcl::TIniFile(Path("ok.vnx")).ReadSections().size(), editor.Document.Objects->size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFaults, ::testing::ValuesIn(Cases),

@@ -43,7 +43,7 @@ TEST_F(EditorLayout, LogEntriesStayOnOneLine) {
         "Ładowanie załączonych i podstawowych właściwości...",
     };
     for (const char* m : messages) {
-        LogMsg(m, true);
+        LogMsg(LoadingFrm, m, true);
         QApplication::processEvents();
         QTextDocument* doc = LoadingFrm->LogRich->document();
         const QTextBlock last = doc->lastBlock();
@@ -57,7 +57,7 @@ TEST_F(EditorLayout, LogEntriesStayOnOneLine) {
 // The caption paints itself off screen first; it must paint in its own font.
 TEST_F(EditorLayout, ProgressCaptionIsDrawnInTheWindowsFace) {
     const QString text = QString::fromUtf8("Czytanie głównego pliku XML danych obiektów...");
-    LogMsg(text.toStdString(), false);
+    LogMsg(LoadingFrm, text.toStdString(), false);
     QTest::qWait(30);  // past the caption's frame interval, so the grab draws the new text
     QLabel* label = LoadingFrm->ProgressLbl;
     const QImage shot = label->grab().toImage();

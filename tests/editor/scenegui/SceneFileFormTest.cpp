@@ -1,7 +1,7 @@
 // The export, import, save and open commands of the map editor window, driven through
 // their controls with scripted dialogs.
 #include <QAction>
-#include "tests/support/FreshEditor.h"
+#include <optional>
 #include "editor/core/model/EditorState.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,74 +15,77 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include "../scene/SceneTestUtil.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
-#include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 using namespace scenetest;
 
 namespace {
 
-TCCat* Cat(const std::string& name) {
-    if (TCCat* c = CurrentEditor().Catalogue.CatsList->FindCat(name))
-        return c;
-    auto c = std::make_unique<TCCat>();
-    c->Name = name;
-    c->Radius = 2;
-    return CurrentEditor().Catalogue.CatsList->Add(std::move(c));
-}
-
 class SceneFileForm : public ScratchDir {
 protected:
     void SetUp() override {
         ScratchDir::SetUp();
-        editortest::FreshEditor();
-        CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-        CurrentEditor().Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-        CurrentEditor().Document.Relief = std::make_unique<QImage>(SolidImage(8, 8, qRgb(0, 90, 0)));
-        CurrentEditor().View.ViewX1 = CurrentEditor().View.ViewY1 = -400;
-        CurrentEditor().View.ViewX2 = CurrentEditor().View.ViewY2 = 400;
-        LoadingFrm = new TLoadingFrm;
-        MainFrm = new TMainFrm(CurrentEditor());
-        OutputFrm = new TOutputFrm;
+        editor.Document.Objects = std::make_unique<TObjectList>();
+        editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+        editor.Document.Relief = std::make_unique<QImage>(SolidImage(8, 8, qRgb(0, 90, 0)));
+        editor.View.ViewX1 = editor.View.ViewY1 = -400;
+        editor.View.ViewX2 = editor.View.ViewY2 = 400;
+        windows.emplace(editor, dialogs, [](const std::string&) {}, false);
+        LoadingFrm = windows->LoadingFrm();
+        MainFrm = windows->MainFrm();
+        OutputFrm = windows->OutputFrm();
     }
     void TearDown() override {
-        delete OutputFrm;
-        delete MainFrm;
-        delete LoadingFrm;
         OutputFrm = nullptr;
         MainFrm = nullptr;
         LoadingFrm = nullptr;
-        editortest::FreshEditor();
+        windows.reset();
         ScratchDir::TearDown();
+    }
+    TCCat* Cat(const std::string& name) {
+        if (TCCat* c = editor.Catalogue.CatsList->FindCat(name))
+            return c;
+        auto c = std::make_unique<TCCat>();
+        c->Name = name;
+        c->Radius = 2;
+        return editor.Catalogue.CatsList->Add(std::move(c));
     }
     static std::string Cwd() { return QDir::currentPath().toStdString(); }
     static std::string HostDir() {
         return QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString();
     }
+    TEditor editor;
     vcl::ScriptedDialogs dialogs;
+    testdialogs::ScopedAppDialogs appDialogs{dialogs};
+    std::optional<TEditorWindows> windows;
+    TLoadingFrm* LoadingFrm = nullptr;
+    TMainFrm* MainFrm = nullptr;
+    TOutputFrm* OutputFrm = nullptr;
 };
 
 TEST_F(SceneFileForm, ExportReplacesTheMemoAndShowsTheWindow) {
-    CurrentEditor().Catalogue.QuotedProps->Add("Desc");
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
-    CurrentEditor().Document.Objects->push_back(MakeObject(nullptr, 1, 1, 0));
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("null"), 0, 0, 0, {{"desc", "a b"}}));
+    editor.Catalogue.QuotedProps->Add("Desc");
+    editor.Document.Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
+    editor.Document.Objects->push_back(MakeObject(nullptr, 1, 1, 0));
+    editor.Document.Objects->push_back(MakeObject(Cat("null"), 0, 0, 0, {{"desc", "a b"}}));
     OutputFrm->CodeMemo->setPlainText("old text");
     MainFrm->Eksportujdoplikugry1->trigger();
     EXPECT_EQ(OutputFrm->CodeMemo->toPlainText().toStdString(),
               "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre \n"
               "CreateObject pos=0.00;0.00 dir=0.00 type=null desc=\"a b\" \n");
     EXPECT_TRUE(OutputFrm->isVisible());
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 3u);
+    EXPECT_EQ(editor.Document.Objects->size(), 3u);
 
-    CurrentEditor().Document.Objects->clear();
+    editor.Document.Objects->clear();
     OutputFrm->hide();
     MainFrm->Eksportujdoplikugry1->trigger();
     EXPECT_TRUE(OutputFrm->CodeMemo->toPlainText().isEmpty());
@@ -91,7 +94,7 @@ TEST_F(SceneFileForm, ExportReplacesTheMemoAndShowsTheWindow) {
 
 TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
     Cat("TitaniumOre");
-    CurrentEditor().Document.Objects->push_back(MakeObject(nullptr, 8, 8, 0));
+    editor.Document.Objects->push_back(MakeObject(nullptr, 8, 8, 0));
     const std::string file = CopyFixture("mixed.txt");
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->Importujzplikugry1->trigger();
@@ -101,8 +104,8 @@ TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
     EXPECT_EQ(dialogs.Calls[0].Options.Filter,
               "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|scene??.txt|"
               "Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt");
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 3u);
-    EXPECT_EQ(CatName(*(*CurrentEditor().Document.Objects)[1]), "TitaniumOre");
+    EXPECT_EQ(editor.Document.Objects->size(), 3u);
+    EXPECT_EQ(CatName(*(*editor.Document.Objects)[1]), "TitaniumOre");
     const std::string log = LoadingFrm->LogRich->toPlainText().toStdString();
     size_t at = 0;
     for (const std::string& m : {"Przygotowywanie importu pliku: " + file,
@@ -122,7 +125,7 @@ TEST_F(SceneFileForm, ImportCancelledDoesNothing) {
     const std::string before = Cwd();
     MainFrm->Importujzplikugry1->trigger();
     EXPECT_EQ(dialogs.Count("open"), 1u);
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+    EXPECT_TRUE(editor.Document.Objects->empty());
     EXPECT_TRUE(LoadingFrm->LogRich->toPlainText().trimmed().isEmpty());
     EXPECT_EQ(Cwd(), before);
 }
@@ -133,12 +136,12 @@ TEST_F(SceneFileForm, ImportErrorIsNotCaught) {
     Cat("TitaniumOre");
     dialogs.FileAnswers.push_back({true, CopyFixture("bad_pos.txt")});
     EXPECT_THROW(MainFrm->Importujzplikugry1Click(nullptr), vcl::EConvertError);
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 3u);
+    EXPECT_EQ(editor.Document.Objects->size(), 3u);
     EXPECT_NE(LoadingFrm->ProgressLbl->text().toStdString(), "Zakończono przetwarzanie.");
 }
 
 TEST_F(SceneFileForm, SaveResetsTheFolderAlsoOnCancel) {
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
+    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
     MainFrm->SaveFileBtn->click();
     EXPECT_EQ(dialogs.Count("save"), 1u);
     EXPECT_EQ(dialogs.Calls[0].Options.Filter,
@@ -155,17 +158,17 @@ TEST_F(SceneFileForm, SaveResetsTheFolderAlsoOnCancel) {
 TEST_F(SceneFileForm, OpenAppendsAndReplacesTheRelief) {
     vcl::ScopedFormatSettings fs('.');
     const std::string file = CopyFixture("four_objects.vnx");
-    CurrentEditor().Document.Objects->push_back(MakeObject(nullptr, 8, 8, 0));
-    CurrentEditor().Document.Selected = (*CurrentEditor().Document.Objects)[0].get();
+    editor.Document.Objects->push_back(MakeObject(nullptr, 8, 8, 0));
+    editor.Document.Selected = (*editor.Document.Objects)[0].get();
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->OpenFileBtn->click();
     EXPECT_EQ(dialogs.Calls.at(0).Options.Filter,
               "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
               "Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 5u);
-    EXPECT_EQ(CurrentEditor().Document.Selected, (*CurrentEditor().Document.Objects)[0].get());
-    EXPECT_EQ(CurrentEditor().Document.ReliefPath, "relief.bmp");
-    EXPECT_EQ(CurrentEditor().Document.Relief->width(), 2);
+    EXPECT_EQ(editor.Document.Objects->size(), 5u);
+    EXPECT_EQ(editor.Document.Selected, (*editor.Document.Objects)[0].get());
+    EXPECT_EQ(editor.Document.ReliefPath, "relief.bmp");
+    EXPECT_EQ(editor.Document.Relief->width(), 2);
     EXPECT_EQ(Cwd(), HostDir());
 }
 
@@ -174,7 +177,7 @@ TEST_F(SceneFileForm, OpenCancelledLeavesTheFolder) {
     MainFrm->Otwrz1->trigger();
     EXPECT_EQ(dialogs.Count("open"), 1u);
     EXPECT_EQ(Cwd(), before);
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+    EXPECT_TRUE(editor.Document.Objects->empty());
 }
 
 TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
@@ -184,8 +187,8 @@ TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
     dialogs.FileAnswers.push_back({true, Path("r.vnx")});
     QTest::mouseClick(MainFrm->OpenFileBtn, Qt::LeftButton);  // through the event loop
     EXPECT_EQ(dialogs.Count("message"), 1u);
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
-    EXPECT_EQ(CurrentEditor().Document.Relief->width(), 8);
+    EXPECT_TRUE(editor.Document.Objects->empty());
+    EXPECT_EQ(editor.Document.Relief->width(), 8);
     EXPECT_EQ(Cwd(), before);
 }
 
@@ -219,8 +222,8 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
 // What the keyboard copies out of the output window: every line with its line end as
 // the scene files have it, the last one too; a part of a line without one.
 TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
+    editor.Document.Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
+    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
     MainFrm->Eksportujdoplikugry1->trigger();
     QPlainTextEdit* memo = OutputFrm->CodeMemo;
     QGuiApplication::clipboard()->clear();
@@ -241,8 +244,8 @@ TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
 // keeps its shaped glyphs so that repaints (the cursor's blink) do not shape it again.
 TEST_F(SceneFileForm, MegabyteLineCopiesWhole) {
     const std::string value(1 << 20, 'x');
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"desc", value}}));
-    CurrentEditor().Document.Objects->push_back(MakeObject(Cat("Tree"), 3, 4, 0));
+    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"desc", value}}));
+    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 3, 4, 0));
     MainFrm->Eksportujdoplikugry1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(OutputFrm));
     QPlainTextEdit* memo = OutputFrm->CodeMemo;

@@ -1,49 +1,48 @@
 #include <QAction>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QDir>
-#include <QTemporaryDir>
 #include "StartFixture.h"
 #include "editor/core/process/HostProcess.h"
 #include "platform/gui/PictureBox.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 using Commands = EditorWindows;
 
 TEST_F(Commands, ClosingTheEditorFreesTheDocument) {
-    CurrentEditor().Document.Objects = std::make_unique<TObjectList>();
-    CurrentEditor().Document.Objects->push_back(std::make_unique<TCObject>());
-    CurrentEditor().Document.Selected = CurrentEditor().Document.Objects->back().get();
-    CurrentEditor().Document.Relief = std::make_unique<QImage>(4, 4, QImage::Format_RGB32);
+    editor.Document.Objects = std::make_unique<TObjectList>();
+    editor.Document.Objects->push_back(std::make_unique<TCObject>());
+    editor.Document.Selected = editor.Document.Objects->back().get();
+    editor.Document.Relief = std::make_unique<QImage>(4, 4, QImage::Format_RGB32);
     MainFrm->show();
     MainFrm->Zakocz1->trigger();
     EXPECT_FALSE(MainFrm->isVisible());
-    EXPECT_FALSE(CurrentEditor().Document.Objects);
-    EXPECT_FALSE(CurrentEditor().Document.Relief);
-    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
+    EXPECT_FALSE(editor.Document.Objects);
+    EXPECT_FALSE(editor.Document.Relief);
+    EXPECT_EQ(editor.Document.Selected, nullptr);
 }
 
 TEST_F(Commands, ClosingWithNothingLoadedIsFine) {
     MainFrm->show();
     EXPECT_TRUE(MainFrm->close());
-    EXPECT_FALSE(CurrentEditor().Document.Objects);
+    EXPECT_FALSE(editor.Document.Objects);
 }
 
 TEST_F(Commands, RestartStartsTheHostAgainThenCloses) {
     std::vector<std::string> started;
-    SetProgramStarter([&](const std::string& p) { started.push_back(p); });
+    start = [&](const std::string& p) { started.push_back(p); };
     MainFrm->show();
     MainFrm->Restartprogramu1->trigger();
     EXPECT_EQ(started, std::vector<std::string>{HostExecutable()});
     EXPECT_FALSE(MainFrm->isVisible());
 
     // A failing start still ends the run.
-    SetProgramStarter([](const std::string&) { throw std::runtime_error("no"); });
+    start = [](const std::string&) { throw std::runtime_error("no"); };
     MainFrm->show();
     MainFrm->Restartprogramu1->trigger();
     EXPECT_FALSE(MainFrm->isVisible());
-    SetProgramStarter(nullptr);
+    start = nullptr;
 }
 
 class AboutCommand : public EditorWindows {
@@ -51,9 +50,9 @@ protected:
     void SetUp() override {
         EditorWindows::SetUp();
         saved = QDir::currentPath();
-        ASSERT_TRUE(tmp.isValid());
-        QDir(tmp.path()).mkdir("data");
-        QDir::setCurrent(tmp.path());
+        ASSERT_TRUE(tmp.IsValid());
+        QDir(QString::fromStdString(tmp.Path())).mkdir("data");
+        QDir::setCurrent(QString::fromStdString(tmp.Path()));
     }
     void TearDown() override {
         QDir::setCurrent(saved);
@@ -62,9 +61,9 @@ protected:
     void WriteLogo(QColor c) {
         QImage img(20, 10, QImage::Format_RGB32);
         img.fill(c);
-        ASSERT_TRUE(img.save(tmp.path() + "/data/developer_logo.jpg", "JPG"));
+        ASSERT_TRUE(img.save(QString::fromStdString(tmp.Path("data/developer_logo.jpg")), "JPG"));
     }
-    QTemporaryDir tmp;
+    testfiles::TempDir tmp;
     QString saved;
 };
 

@@ -36,7 +36,7 @@ TEST_F(LogWindow, EntryIsBlueStampAndBlackMessageFromTheSecondLineOn) {
                  {{0, 0, 0, 0}, "0:00:00,000:  "}};
     for (const auto& c : cases) {
         clock = c.time;
-        LogMsg("Wiadomość", true);
+        LogMsg(LoadingFrm, "Wiadomość", true);
     }
     QTextDocument* doc = LoadingFrm->LogRich->document();
     ASSERT_EQ(doc->blockCount(), 4);
@@ -56,18 +56,18 @@ TEST_F(LogWindow, EntryIsBlueStampAndBlackMessageFromTheSecondLineOn) {
 TEST_F(LogWindow, CaptionOnlyLeavesTheLogAlone) {
     EXPECT_EQ(LoadingFrm->ProgressLbl->text(), "Proszę czekać...");
     LoadingFrm->hide();
-    LogMsg("tylko napis", false);
+    LogMsg(LoadingFrm, "tylko napis", false);
     EXPECT_EQ(LoadingFrm->ProgressLbl->text(), "tylko napis");
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(LoadingFrm->LogRich->toPlainText(), "");
-    HideLoading();
+    HideLoading(LoadingFrm);
     EXPECT_FALSE(LoadingFrm->isVisible());
 }
 
 TEST_F(LogWindow, ReportErrorWritesTheBlockAndShowsOneBox) {
-    LogMsg("przed", true);
-    ReportError(vcl::EConvertError("'x' is not a valid floating point value"), "DrawBoxMouseUp",
-                "Adding");
+    LogMsg(LoadingFrm, "przed", true);
+    ReportError(LoadingFrm, dialogs, vcl::EConvertError("'x' is not a valid floating point value"),
+                "DrawBoxMouseUp", "Adding");
     const QStringList lines = LoadingFrm->LogRich->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 6);
     const char* const expected[] = {
@@ -89,8 +89,8 @@ TEST_F(LogWindow, ReportErrorWritesTheBlockAndShowsOneBox) {
 }
 
 TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
-    LogMsg("pierwsza", true);
-    LogMsg("druga", true);
+    LogMsg(LoadingFrm, "pierwsza", true);
+    LogMsg(LoadingFrm, "druga", true);
     const QString before = LoadingFrm->LogRich->toPlainText();
     MainFrm->show();
     EXPECT_TRUE(LoadingFrm->close() == false);  // refused
@@ -105,7 +105,7 @@ TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
 // Captions come faster than frames: the window keeps its layout, and the caption shows
 // the latest message once the next frame is drawn.
 TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
-    LogMsg("krótko", false);
+    LogMsg(LoadingFrm, "krótko", false);
     (void)QTest::qWaitFor([&] {
         auto* c = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
         return c && c->ShownText() == "krótko";
@@ -118,8 +118,8 @@ TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
 
     const QString longText = QString("Przetwarzanie: `%1`").arg(QString("pos=1;2 ").repeated(200));
     for (int i = 0; i < 50; ++i)
-        LogMsg(i % 2 ? "krótko" : longText.toStdString(), false);
-    LogMsg("ostatni", false);
+        LogMsg(LoadingFrm, i % 2 ? "krótko" : longText.toStdString(), false);
+    LogMsg(LoadingFrm, "ostatni", false);
     // The next frame is due within milliseconds; allow a loaded machine its time.
     (void)QTest::qWaitFor([&] { return caption->ShownText() == "ostatni"; }, 2000);
     EXPECT_EQ(caption->ShownText().toStdString(), "ostatni");
@@ -147,7 +147,7 @@ TEST_F(LogWindow, EveryMessageBringsTheLogToTheFront) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
     RaiseCounter counter;
     LoadingFrm->installEventFilter(&counter);
-    LogMsg("pierwsza", true);
+    LogMsg(LoadingFrm, "pierwsza", true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.raises >= 1; }, 1000));
     const struct {
         const char* message;
@@ -158,7 +158,7 @@ TEST_F(LogWindow, EveryMessageBringsTheLogToTheFront) {
         MainFrm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
         EXPECT_EQ(QApplication::activeWindow(), MainFrm);
-        LogMsg(m.message, m.toLog);
+        LogMsg(LoadingFrm, m.message, m.toLog);
         EXPECT_TRUE(LoadingFrm->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return counter.raises > before; }, 1000)) << m.message;
     }

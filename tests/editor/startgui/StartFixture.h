@@ -1,11 +1,12 @@
 #pragma once
-// The editor's four windows created as main creates them, with scripted dialogs and a
-// fixed log clock.
+// The editor's four windows created as main creates them, over the test's own editor,
+// with scripted dialogs and a fixed log clock.
 #include <gtest/gtest.h>
-#include "tests/support/FreshEditor.h"
 
 #include <optional>
+#include <string>
 #include "editor/core/model/EditorState.h"
+#include "editor/core/process/HostProcess.h"
 #include "editor/forms/AboutForm.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
@@ -14,23 +15,38 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 class EditorWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        editortest::FreshEditor();
         SetLogClock([this] { return clock; });
-        windows.emplace(CurrentEditor(), false);
+        windows.emplace(editor, dialogs, [this](const std::string& p) { if (start) start(p); },
+                        false);
+        LoadingFrm = windows->LoadingFrm();
+        MainFrm = windows->MainFrm();
+        OutputFrm = windows->OutputFrm();
+        AboutFrm = windows->AboutFrm();
     }
     void TearDown() override {
+        LoadingFrm = nullptr;
+        MainFrm = nullptr;
+        OutputFrm = nullptr;
+        AboutFrm = nullptr;
         windows.reset();
         SetLogClock(nullptr);
-        editortest::FreshEditor();
     }
 
+    TEditor editor;
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
     vcl::ScriptedDialogs dialogs;
+    testdialogs::ScopedAppDialogs appDialogs{dialogs};
     QTime clock{9, 5, 3, 7};
+    TProgramStarter start;  // what "Restart programu" starts the host with; none when empty
     std::optional<TEditorWindows> windows;
+    TLoadingFrm* LoadingFrm = nullptr;
+    TMainFrm* MainFrm = nullptr;
+    TOutputFrm* OutputFrm = nullptr;
+    TAboutFrm* AboutFrm = nullptr;
 };

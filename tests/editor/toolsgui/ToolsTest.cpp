@@ -1,6 +1,5 @@
 // The mouse tools driven through the draw box, panning and delete all.
 #include <QWindow>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <cmath>
 #include <iomanip>
@@ -13,7 +12,8 @@ class ToolsTest : public MainFrmTest {
 protected:
     void SetUp() override {
         MainFrmTest::SetUp();
-        CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewY1 = -100; CurrentEditor().View.ViewX2 = 100; CurrentEditor().View.ViewY2 = 100;
+        auto& view = editor.View;
+        view.ViewX1 = -100; view.ViewY1 = -100; view.ViewX2 = 100; view.ViewY2 = 100;
         branch = new QTreeWidgetItem(frm->ItemSelector, QStringList("Pojazdy"));
         leaf = new QTreeWidgetItem(branch, QStringList("Czołg"));
         leaf->setData(0, Qt::UserRole, QVariant::fromValue<void*>(tank));
@@ -34,9 +34,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
     };
     frm->ItemSelector->setCurrentItem(leaf);
     const Step steps[] = {
-        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(CurrentEditor().Document.Selected, b); }},
+        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(editor.Document.Selected, b); }},
         {frm->ChPosRd, Px(-30, 20), [&] {
-             EXPECT_EQ(CurrentEditor().Document.Selected, b);
+             EXPECT_EQ(editor.Document.Selected, b);
              EXPECT_FLOAT_EQ(b->Pos.X, -30);
              EXPECT_EQ(Text(frm->PosEdt), "-30.00;20.00");
          }},
@@ -45,9 +45,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
              EXPECT_EQ(Text(frm->DirEdt), "1,50");
          }},
         {frm->ObjAddRd, Px(70, -70), [&] {
-             ASSERT_EQ(CurrentEditor().Document.Objects->size(), 3u);
-             TCObject* n = CurrentEditor().Document.Objects->back().get();
-             EXPECT_EQ(CurrentEditor().Document.Selected, n);
+             ASSERT_EQ(editor.Document.Objects->size(), 3u);
+             TCObject* n = editor.Document.Objects->back().get();
+             EXPECT_EQ(editor.Document.Selected, n);
              EXPECT_EQ(n->Cat, tank);
              EXPECT_FLOAT_EQ(n->Pos.Y, -70);
              EXPECT_EQ(n->Dir, 0);
@@ -57,9 +57,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
          }},
         // Delete takes the object nearest the click, not the one selected.
         {frm->ObjDelRd, Px(2, 2), [&] {
-             EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
-             EXPECT_EQ(CurrentEditor().Document.Objects->size(), 2u);
-             EXPECT_NE(CurrentEditor().Document.Objects->front().get(), a);
+             EXPECT_EQ(editor.Document.Selected, nullptr);
+             EXPECT_EQ(editor.Document.Objects->size(), 2u);
+             EXPECT_NE(editor.Document.Objects->front().get(), a);
              EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
          }},
     };
@@ -71,7 +71,7 @@ TEST_F(ToolsTest, EachToolsOutcome) {
         s.check();
         EXPECT_EQ(MapsDrawn() - drawn, 1);
         EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
-        EXPECT_EQ(CurrentEditor().View.LastWaitText, "Odświeżanie mapy");
+        EXPECT_EQ(editor.View.LastWaitText, "Odświeżanie mapy");
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(ToolsTest, ReleaseRunsInsideTheThinkingWait) {
     std::string text;
     QColor colour;
     Press(Qt::LeftButton, Px(0, 0));
-    QMetaObject::invokeMethod(frm.get(), [&] {
+    QMetaObject::invokeMethod(frm, [&] {
         text = Panel(3);
         colour = frm->InfoBar->Color();
     }, Qt::QueuedConnection);
@@ -98,14 +98,14 @@ TEST_F(ToolsTest, SelectRulesThroughTheBox) {
     Place(tank, -20, 0);             // as far, later in the list
     frm->ObjSelectRd->click();
     Click(Qt::LeftButton, Px(0, 0));
-    EXPECT_EQ(CurrentEditor().Document.Selected, east);
+    EXPECT_EQ(editor.Document.Selected, east);
     // Far from everything but within 10000 m still selects.
     Click(Qt::LeftButton, Px(95, 95));
-    EXPECT_EQ(CurrentEditor().Document.Selected, east);
+    EXPECT_EQ(editor.Document.Selected, east);
     // Nothing within 10000 m: nothing selected.
-    CurrentEditor().View.ViewX1 += 20000; CurrentEditor().View.ViewX2 += 20000;
+    editor.View.ViewX1 += 20000; editor.View.ViewX2 += 20000;
     Click(Qt::LeftButton, Px(0, 0));
-    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
+    EXPECT_EQ(editor.Document.Selected, nullptr);
 }
 
 TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
@@ -114,8 +114,8 @@ TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
         const int drawn = MapsDrawn();
         Click(Qt::LeftButton, Px(10, 10));
         EXPECT_EQ(MapsDrawn() - drawn, 1);
-        EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
-        EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
+        EXPECT_TRUE(editor.Document.Objects->empty());
+        EXPECT_EQ(editor.Document.Selected, nullptr);
     }
 }
 
@@ -123,79 +123,79 @@ TEST_F(ToolsTest, AddNeedsALeafAndADoubleClickAddsTwice) {
     frm->ObjAddRd->click();
     frm->ItemSelector->setCurrentItem(branch);
     Click(Qt::LeftButton, Px(5, 5));
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
+    EXPECT_TRUE(editor.Document.Objects->empty());
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     frm->ItemSelector->setCurrentItem(leaf);
     Click(Qt::LeftButton, Px(5, 5));
     Click(Qt::LeftButton, Px(5, 5));
-    ASSERT_EQ(CurrentEditor().Document.Objects->size(), 2u);
-    EXPECT_FLOAT_EQ((*CurrentEditor().Document.Objects)[1]->Pos.X, 5);
+    ASSERT_EQ(editor.Document.Objects->size(), 2u);
+    EXPECT_FLOAT_EQ((*editor.Document.Objects)[1]->Pos.X, 5);
 }
 
 TEST_F(ToolsTest, TurnTableThroughTheBox) {
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
+    editor.Document.Selected = Place(tank, 0, 0);
     frm->ChDirRd->click();
     const struct { int dx, dy; float dir; } cases[] = {
         {0, 10, 1.5f}, {0, -10, 0.5f}, {0, 0, 0.5f}, {10, 0, 0}, {-10, 0, 1},
         {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
     for (const auto& c : cases) {
         Click(Qt::LeftButton, Px(c.dx, c.dy));
-        EXPECT_FLOAT_EQ(CurrentEditor().Document.Selected->Dir, c.dir) << c.dx << "," << c.dy;
+        EXPECT_FLOAT_EQ(editor.Document.Selected->Dir, c.dir) << c.dx << "," << c.dy;
     }
 }
 
 TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
+    editor.Document.Selected = Place(tank, 0, 0);
     frm->ChPosRd->click();
     QWindow* win = frm->windowHandle();
     ASSERT_TRUE(win);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
-    const QPoint inside = frm->DrawBox->mapTo(frm.get(), Px(0, 0));
-    const QPoint outside = frm->DrawBox->mapTo(frm.get(), QPoint(-20, -8));
+    const QPoint inside = frm->DrawBox->mapTo(frm, Px(0, 0));
+    const QPoint outside = frm->DrawBox->mapTo(frm, QPoint(-20, -8));
     QTest::mousePress(win, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(win, Qt::LeftButton, {}, outside);
-    EXPECT_FLOAT_EQ(CurrentEditor().Document.Selected->Pos.X, -120);  // beyond the visible rectangle
-    EXPECT_FLOAT_EQ(CurrentEditor().Document.Selected->Pos.Y, 108);
+    EXPECT_FLOAT_EQ(editor.Document.Selected->Pos.X, -120);  // beyond the visible rectangle
+    EXPECT_FLOAT_EQ(editor.Document.Selected->Pos.Y, 108);
 }
 
 TEST_F(ToolsTest, MiddleDragPans) {
     const int drawn = MapsDrawn();
     Press(Qt::MiddleButton, QPoint(100, 100));
-    EXPECT_TRUE(CurrentEditor().View.Panning);
+    EXPECT_TRUE(editor.View.Panning);
     EXPECT_EQ(MapsDrawn(), drawn);
     Move(QPoint(110, 95), Qt::MiddleButton);
     // The cursor is taken with the view from before the step.
-    EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.Y, 5);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -110);  // dragged right: land further west shows
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewY1, -95);   // dragged up: land further south shows
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX2, 90);
+    EXPECT_FLOAT_EQ(editor.View.CursorWorld.X, 10);
+    EXPECT_FLOAT_EQ(editor.View.CursorWorld.Y, 5);
+    EXPECT_FLOAT_EQ(editor.View.ViewX1, -110);  // dragged right: land further west shows
+    EXPECT_FLOAT_EQ(editor.View.ViewY1, -95);   // dragged up: land further south shows
+    EXPECT_FLOAT_EQ(editor.View.ViewX2, 90);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     Move(QPoint(110, 95), Qt::MiddleButton);  // same place: skipped
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     Move(QPoint(100, 100), Qt::MiddleButton);
     EXPECT_EQ(MapsDrawn() - drawn, 2);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.ViewX1, -100);
+    EXPECT_FLOAT_EQ(editor.View.ViewX1, -100);
     Release(Qt::MiddleButton, QPoint(100, 100));
-    EXPECT_FALSE(CurrentEditor().View.Panning);
+    EXPECT_FALSE(editor.View.Panning);
     Move(QPoint(50, 50));
     EXPECT_EQ(MapsDrawn() - drawn, 2);
-    EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, -50);
+    EXPECT_FLOAT_EQ(editor.View.CursorWorld.X, -50);
 }
 
 TEST_F(ToolsTest, RightButtonDoesNothing) {
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
+    editor.Document.Selected = Place(tank, 0, 0);
     frm->UpdateMap();
     const int drawn = MapsDrawn();
     frm->ShowPleaseWait("mark", Qt::black);
     Click(Qt::RightButton, Px(30, 30));
     EXPECT_EQ(MapsDrawn(), drawn);
     EXPECT_EQ(Panel(3), "mark");
-    EXPECT_EQ(CurrentEditor().Document.Selected->Pos.X, 0);
+    EXPECT_EQ(editor.Document.Selected->Pos.X, 0);
 }
 
 TEST_F(ToolsTest, DeleteAllAsksFirst) {
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
+    editor.Document.Selected = Place(tank, 0, 0);
     Place(house, 5, 5);
     dialogs.MessageAnswers.push_back(vcl::TMsgResult::Cancel);
     int drawn = MapsDrawn();
@@ -206,12 +206,12 @@ TEST_F(ToolsTest, DeleteAllAsksFirst) {
     EXPECT_EQ(call.Caption, "Potwierdź operację");
     EXPECT_EQ(call.Buttons, vcl::TMsgButtons::OkCancel);
     EXPECT_EQ(call.Icon, vcl::TMsgIcon::Warning);
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 2u);
+    EXPECT_EQ(editor.Document.Objects->size(), 2u);
     EXPECT_EQ(MapsDrawn(), drawn);
     dialogs.MessageAnswers.push_back(vcl::TMsgResult::Ok);
     frm->DelAllBtn->click();
-    EXPECT_TRUE(CurrentEditor().Document.Objects->empty());
-    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
+    EXPECT_TRUE(editor.Document.Objects->empty());
+    EXPECT_EQ(editor.Document.Selected, nullptr);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
 }
@@ -230,22 +230,23 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
     for (const auto& c : cases) {
         for (const QPoint& off : outside) {
             SCOPED_TRACE(testing::Message() << c.button << " to " << off.x() << "," << off.y());
-            CurrentEditor().View.ViewX1 = -100; CurrentEditor().View.ViewY1 = -100; CurrentEditor().View.ViewX2 = 100; CurrentEditor().View.ViewY2 = 100;
+            auto& view = editor.View;
+            view.ViewX1 = -100; view.ViewY1 = -100; view.ViewX2 = 100; view.ViewY2 = 100;
             frm->UpdateMap();
-            QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), inside));
-            ASSERT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
-            const TWorldPos offMap = ScreenToWorld(CurrentEditor().View, off);
-            QTest::mousePress(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), inside));
-            QTest::mouseMove(win, frm->DrawBox->mapTo(frm.get(), off));
+            QTest::mouseMove(win, frm->DrawBox->mapTo(frm, inside));
+            ASSERT_FLOAT_EQ(editor.View.CursorWorld.X, 10);
+            const TWorldPos offMap = ScreenToWorld(editor.View, off);
+            QTest::mousePress(win, c.button, {}, frm->DrawBox->mapTo(frm, inside));
+            QTest::mouseMove(win, frm->DrawBox->mapTo(frm, off));
             if (c.follows) {
-                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, offMap.X);
-                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.Y, offMap.Y);
+                EXPECT_FLOAT_EQ(editor.View.CursorWorld.X, offMap.X);
+                EXPECT_FLOAT_EQ(editor.View.CursorWorld.Y, offMap.Y);
             } else {
-                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.X, 10);
-                EXPECT_FLOAT_EQ(CurrentEditor().View.CursorWorld.Y, 10);
+                EXPECT_FLOAT_EQ(editor.View.CursorWorld.X, 10);
+                EXPECT_FLOAT_EQ(editor.View.CursorWorld.Y, 10);
             }
-            QTest::mouseRelease(win, c.button, {}, frm->DrawBox->mapTo(frm.get(), off));
-            EXPECT_FALSE(CurrentEditor().View.Panning);
+            QTest::mouseRelease(win, c.button, {}, frm->DrawBox->mapTo(frm, off));
+            EXPECT_FALSE(editor.View.Panning);
         }
     }
 }
@@ -254,9 +255,9 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
 // positions: float differences put many release pixels one float step off.
 TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
     frm->FullViewBtn->click();
-    ASSERT_DOUBLE_EQ(CurrentEditor().View.Scale, 0.7);
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
-    CurrentEditor().Document.Selected->Pos = ScreenToWorld(CurrentEditor().View, QPoint(283, 271));  // (4.2857..., 12.857...) m
+    ASSERT_DOUBLE_EQ(editor.View.Scale, 0.7);
+    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Selected->Pos = ScreenToWorld(editor.View, QPoint(283, 271));  // (4.2857..., 12.857...) m
     frm->ChDirRd->click();
     auto reference = [](const TWorldPos& o, const TWorldPos& c) {
         const long double dx = static_cast<long double>(c.X) - o.X;
@@ -271,11 +272,11 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
         {504, 322}, {287, 287}, {420, 553}, {35, 518}, {434, 406}, {266, 378},  // with floats
         {283, 100}, {283, 400}, {500, 271}, {20, 271}, {400, 154}, {170, 390}};
     for (const QPoint& p : releases) {
-        const TWorldPos o = CurrentEditor().Document.Selected->Pos;
+        const TWorldPos o = editor.Document.Selected->Pos;
         Click(Qt::LeftButton, p);
-        const float due = reference(o, ScreenToWorld(CurrentEditor().View, p));
-        EXPECT_EQ(CurrentEditor().Document.Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
-                                      << ": " << CurrentEditor().Document.Selected->Dir << " where " << due << " is due";
+        const float due = reference(o, ScreenToWorld(editor.View, p));
+        EXPECT_EQ(editor.Document.Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
+                                      << ": " << editor.Document.Selected->Dir << " where " << due << " is due";
     }
 }
 
@@ -288,17 +289,17 @@ TEST_F(ToolsTest, CtrlClickTakesTheChosenLeafAwaySoNothingIsAdded) {
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);
     ASSERT_TRUE(leaf->isSelected());
     Click(Qt::LeftButton, Px(5, 5));
-    ASSERT_EQ(CurrentEditor().Document.Objects->size(), 1u);
+    ASSERT_EQ(editor.Document.Objects->size(), 1u);
 
     QTest::mouseClick(tree, Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_FALSE(leaf->isSelected());
     const int drawn = MapsDrawn();
     Click(Qt::LeftButton, Px(-5, -5));
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 1u);
+    EXPECT_EQ(editor.Document.Objects->size(), 1u);
     EXPECT_EQ(MapsDrawn() - drawn, 1);  // the release still ends with its redraw
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
 
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);
     Click(Qt::LeftButton, Px(-5, -5));
-    EXPECT_EQ(CurrentEditor().Document.Objects->size(), 2u);
+    EXPECT_EQ(editor.Document.Objects->size(), 2u);
 }

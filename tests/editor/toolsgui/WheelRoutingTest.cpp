@@ -1,7 +1,6 @@
 // Where a wheel turn goes: the window's wheel handler zooms for a turn over any of its
 // widgets, and the widget under the pointer still takes the turn in its usual way.
 #include <QToolBar>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include "../viewgui/MainFrmFixture.h"
 
@@ -22,7 +21,7 @@ protected:
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(w, &e);
     }
-    static int Drawn(const std::function<void()>& fn) {
+    int Drawn(const std::function<void()>& fn) const {
         const int before = MapsDrawn();
         fn();
         return MapsDrawn() - before;
@@ -35,18 +34,18 @@ TEST_F(WheelRoutingTest, ATurnOverTheMapZoomsOnceAndTheScrollBoxStillScrolls) {
     ASSERT_GT(frm->Scroller->verticalScrollBar()->maximum(), 0);
     // The box passes the turn up to the scroll box, which scrolls: one zoom all the same.
     TurnOver(frm->DrawBox, -120);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.24);
+    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.24);
     EXPECT_EQ(frm->DrawBox->size(), QSize(800, 800));
     EXPECT_GT(ScrollerY(), 0);
     TurnOver(frm->DrawBox, 120);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.0);
+    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.0);
     EXPECT_EQ(ScrollerY(), 0);
 }
 
 TEST_F(WheelRoutingTest, ATurnAnywhereOverTheWindowZoomsAboutTheLastMapPoint) {
     frm->ItemSelector->setFocus();
     Move(QPoint(200, 300));
-    const TWorldPos anchor = CurrentEditor().View.CursorWorld;
+    const TWorldPos anchor = editor.View.CursorWorld;
     // Over the tool bar, the disabled zoom track and the tree alike.
     QWidget* over[] = {frm->ToolBar1, frm->ZoomTrack, frm->ItemSelector->viewport()};
     double scale = 1.0;
@@ -54,15 +53,15 @@ TEST_F(WheelRoutingTest, ATurnAnywhereOverTheWindowZoomsAboutTheLastMapPoint) {
         EXPECT_EQ(TreeY(), 0);
         EXPECT_GT(Drawn([&] { TurnOver(w, -120); }), 0) << w->objectName().toStdString();
         scale += 0.24;
-        EXPECT_NEAR(CurrentEditor().View.Scale, scale, 1e-9) << w->objectName().toStdString();
-        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).x(), 200, 1);
-        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).y(), 300, 1);
+        EXPECT_NEAR(editor.View.Scale, scale, 1e-9) << w->objectName().toStdString();
+        EXPECT_NEAR(WorldToScreen(editor.View, anchor).x(), 200, 1);
+        EXPECT_NEAR(WorldToScreen(editor.View, anchor).y(), 300, 1);
     }
     EXPECT_GT(TreeY(), 0);  // the tree took its turn as well
 }
 
 TEST_F(WheelRoutingTest, NoZoomWhileTheGridHasTheFocusOrForOtherTurns) {
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
+    editor.Document.Selected = Place(tank, 0, 0);
     frm->RefreshObjectInfo();  // the panel takes input
     frm->ObjectProperties->setFocus();
     QWidget* focus = frm->focusWidget();  // the grid, or its cell editor
@@ -70,10 +69,10 @@ TEST_F(WheelRoutingTest, NoZoomWhileTheGridHasTheFocusOrForOtherTurns) {
     EXPECT_EQ(Drawn([&] { TurnOver(frm->DrawBox, -120); }), 0);
     // The grid keeps whole notches only: half a notch zooms, the next half completes one.
     TurnOver(frm->DrawBox, -60);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.12);
+    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.12);
     EXPECT_EQ(Drawn([&] { TurnOver(frm->DrawBox, -60); }), 0);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.12);
-    CurrentEditor().View.Scale = 1.0;
+    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.12);
+    editor.View.Scale = 1.0;
     frm->ItemSelector->setFocus();
     // A sideways turn, a turn over another window and a turn that no window system sent.
     EXPECT_EQ(Drawn([&] { TurnOver(frm->DrawBox, 0, -120); }), 0);
@@ -81,13 +80,13 @@ TEST_F(WheelRoutingTest, NoZoomWhileTheGridHasTheFocusOrForOtherTurns) {
     QWheelEvent made(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     EXPECT_EQ(Drawn([&] { QApplication::sendEvent(frm->DrawBox, &made); }), 0);
-    EXPECT_DOUBLE_EQ(CurrentEditor().View.Scale, 1.0);
+    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.0);
 }
 
 TEST_F(WheelRoutingTest, KeysHeldDoNotMatterAndAltTurnsZoomThoughReportedSideways) {
     frm->ItemSelector->setFocus();
     Move(QPoint(200, 300));
-    const TWorldPos anchor = CurrentEditor().View.CursorWorld;
+    const TWorldPos anchor = editor.View.CursorWorld;
     // With Alt held, Qt on X reports the turn in the sideways delta.
     const struct { int dy, dx; Qt::KeyboardModifiers keys; double scale; } turns[] = {
         {0, -120, Qt::AltModifier, 1.24},
@@ -99,8 +98,8 @@ TEST_F(WheelRoutingTest, KeysHeldDoNotMatterAndAltTurnsZoomThoughReportedSideway
     for (const auto& t : turns) {
         EXPECT_GT(Drawn([&] { TurnOver(frm->DrawBox, t.dy, t.dx, t.keys); }), 0)
             << t.dy << "," << t.dx;
-        EXPECT_NEAR(CurrentEditor().View.Scale, t.scale, 1e-9) << t.dy << "," << t.dx;
-        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).x(), 200, 1);
-        EXPECT_NEAR(WorldToScreen(CurrentEditor().View, anchor).y(), 300, 1);
+        EXPECT_NEAR(editor.View.Scale, t.scale, 1e-9) << t.dy << "," << t.dx;
+        EXPECT_NEAR(WorldToScreen(editor.View, anchor).x(), 200, 1);
+        EXPECT_NEAR(WorldToScreen(editor.View, anchor).y(), 300, 1);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A map editor window over a small hand-made catalogue, with the dialogs scripted.
 #include <gtest/gtest.h>
-#include "tests/support/FreshEditor.h"
+#include <optional>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +18,7 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/ViewMapping.h"
+#include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
@@ -26,38 +27,40 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/AppDialogs.h"
 #include "tests/support/EditorViewState.h"
 #include "tests/support/ScriptedDialogs.h"
 
 class MainFrmTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        editortest::ResetViewState();
+        editortest::ResetViewState(editor);
         tank = Category("e3tank", "Czołg", 1, 3);
         tank->PropList.SetProp("hp", "100");
         tank->PropList.SetProp("team", "1");
         tank->OptList.SetProp("ai", "on");
         tank->OptList.SetProp("crew", "3");
         house = Category("e3house", "Dom", 2, 5);
-        CurrentEditor().Catalogue.NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
-        CurrentEditor().Catalogue.NoImagePicture->fill(qRgb(1, 2, 3));
-        CurrentEditor().Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        CurrentEditor().Document.Relief->fill(qRgb(20, 140, 60));
-        if (!LoadingFrm) LoadingFrm = new TLoadingFrm;
-        frm = std::make_unique<TMainFrm>(CurrentEditor());
-        MainFrm = frm.get();
+        editor.Catalogue.NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+        editor.Catalogue.NoImagePicture->fill(qRgb(1, 2, 3));
+        editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
+        editor.Document.Relief->fill(qRgb(20, 140, 60));
+        windows.emplace(editor, dialogs, [](const std::string&) {}, false);
+        LoadingFrm = windows->LoadingFrm();
+        frm = windows->MainFrm();
+        QObject::connect(frm, &TMainFrm::MapDrawn, [this] { ++mapsDrawn; });
         frm->ObjectProperties->SetCells(0, 0, "Nazwa");
         frm->ObjectProperties->SetCells(1, 0, "Wartość");
         frm->show();
         QApplication::processEvents();
     }
     void TearDown() override {
-        MainFrm = nullptr;
-        frm.reset();
-        editortest::FreshEditor();
+        frm = nullptr;
+        LoadingFrm = nullptr;
+        windows.reset();
     }
     TCCat* Category(const std::string& name, const std::string& title, uint8_t kind, float r) {
-        if (TCCat* c = CurrentEditor().Catalogue.CatsList->FindCat(name)) return c;
+        if (TCCat* c = editor.Catalogue.CatsList->FindCat(name)) return c;
         auto c = std::make_unique<TCCat>();
         c->Name = name;
         c->Title = title;
@@ -65,11 +68,13 @@ protected:
         c->Radius = r;
         c->Picture = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
         c->Picture->fill(qRgb(kind, 9, 9));
-        return CurrentEditor().Catalogue.CatsList->Add(std::move(c));
+        return editor.Catalogue.CatsList->Add(std::move(c));
     }
     TCObject* Place(TCCat* cat, float x, float y, float dir = 0) {
-        return editortest::PlaceObject(cat, x, y, dir);
+        return editortest::PlaceObject(editor, cat, x, y, dir);
     }
+    // Maps the window has drawn since it was made.
+    int MapsDrawn() const { return mapsDrawn; }
     std::string Panel(int i) const { return frm->InfoBar->PanelText(i); }
     std::string Text(QLineEdit* e) const { return e->text().toStdString(); }
     size_t ErrorBoxes() const {
@@ -100,9 +105,14 @@ protected:
         qApp->notify(frm->DrawBox, &e);
     }
 
+    TEditor editor;
     vcl::ScopedFormatSettings fs{','};
     vcl::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainFrm> frm;
+    testdialogs::ScopedAppDialogs appDialogs{dialogs};
+    std::optional<TEditorWindows> windows;  // the editor window and the log made with it
+    TMainFrm* frm = nullptr;
+    TLoadingFrm* LoadingFrm = nullptr;
+    int mapsDrawn = 0;
     TCCat* tank = nullptr;
     TCCat* house = nullptr;
 };

@@ -1,18 +1,17 @@
 // The redraw inside its wait state, the refresh commands, relief loading, box fitting.
 #include <QDir>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/EditorState.h"
 #include <QSplitter>
 #include <QWindow>
-#include <QTemporaryDir>
 #include "MainFrmFixture.h"
 #include "platform/Picture.h"
+#include "tests/support/TestFiles.h"
 
 using MapViewTest = MainFrmTest;
 
 TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
-    CurrentEditor().Document.Selected = Place(tank, 0, 0);
-    CurrentEditor().Document.Objects->clear();  // a stale selection of an emptied document
+    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Objects->clear();  // a stale selection of an emptied document
     const int before = MapsDrawn();
     frm->RefreshBtnClick(nullptr);
     EXPECT_EQ(MapsDrawn() - before, 1);
@@ -23,18 +22,18 @@ TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
     EXPECT_EQ(Panel(1), "1,00 px/m");
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     EXPECT_EQ(Panel(3), "---");
-    EXPECT_EQ(CurrentEditor().Document.Selected, nullptr);
+    EXPECT_EQ(editor.Document.Selected, nullptr);
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
     frm->Odswie1->trigger();
     EXPECT_EQ(MapsDrawn() - before, 2);
 }
 
 TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
-    CurrentEditor().Document.Selected = Place(tank, 10, 10, 0.5f);
+    editor.Document.Selected = Place(tank, 10, 10, 0.5f);
     frm->UpdateMap();
     EXPECT_TRUE(frm->PropertiesPanel->isEnabled());
     EXPECT_EQ(Panel(3), "Czołg");
-    const QPoint c = WorldToScreen(CurrentEditor().View, CurrentEditor().Document.Selected->Pos);
+    const QPoint c = WorldToScreen(editor.View, editor.Document.Selected->Pos);
     EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 3, c.y()), qRgb(0, 0, 255));
     EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 2, c.y()), qRgb(255, 255, 255));
 }
@@ -46,7 +45,7 @@ TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
         frm->ZoomTrack->blockSignals(true);
         frm->ZoomTrack->setValue(c.track);
         frm->ZoomTrack->blockSignals(false);
-        CurrentEditor().View.Scale = c.scale;
+        editor.View.Scale = c.scale;
         const size_t boxes = ErrorBoxes();
         frm->UpdateMap();
         EXPECT_EQ(ErrorBoxes(), boxes + 1) << c.scale;
@@ -54,48 +53,49 @@ TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
         EXPECT_EQ(Panel(3), "Odświeżanie mapy") << c.scale;
         EXPECT_NE(LogText().find("Event: n/a, Action: Updating map"), std::string::npos);
     }
-    CurrentEditor().View.Scale = 1.0;
+    editor.View.Scale = 1.0;
     frm->UpdateMap();
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
 }
 
 TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
-    QTemporaryDir tmp;
-    const std::string bmpName = tmp.filePath("r.bmp").toStdString();
+    testfiles::TempDir tmp;
+    const std::string bmpName = tmp.Path("r.bmp");
+    const QString folder = QString::fromStdString(tmp.Path());
     QImage pic(3, 2, QImage::Format_RGB32);
     pic.fill(qRgb(200, 10, 10));
     pic.save(QString::fromStdString(bmpName), "BMP");
     const QString host = QDir::currentPath();
 
     dialogs.FileAnswers.push_back({false, ""});
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(folder);
     frm->Zaadujrelief1Click(nullptr);
     EXPECT_EQ(dialogs.Calls.back().Options.Filter, "Pliki rzeźby terenu (bmp)|*.bmp");
-    EXPECT_NE(QDir::currentPath(), tmp.path());
-    EXPECT_EQ(CurrentEditor().Document.ReliefPath, "");
-    EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(161, 161));
+    EXPECT_NE(QDir::currentPath(), folder);
+    EXPECT_EQ(editor.Document.ReliefPath, "");
+    EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
 
     dialogs.FileAnswers.push_back({true, bmpName});
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(folder);
     const int before = MapsDrawn();
     frm->Zaadujrelief1Click(nullptr);
-    EXPECT_EQ(CurrentEditor().Document.ReliefPath, bmpName);
-    EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(3, 2));
+    EXPECT_EQ(editor.Document.ReliefPath, bmpName);
+    EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
     EXPECT_EQ(MapsDrawn(), before);  // shown from the next redraw on
-    EXPECT_NE(QDir::currentPath(), tmp.path());
+    EXPECT_NE(QDir::currentPath(), folder);
 
     // Not a bitmap: the name is taken, the picture kept, the directory left alone.
-    const std::string bad = tmp.filePath("bad.bmp").toStdString();
+    const std::string bad = tmp.Path("bad.bmp");
     QFile f(QString::fromStdString(bad));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("no picture");
     f.close();
     dialogs.FileAnswers.push_back({true, bad});
-    QDir::setCurrent(tmp.path());
+    QDir::setCurrent(folder);
     EXPECT_ANY_THROW(frm->Zaadujrelief1Click(nullptr));
-    EXPECT_EQ(CurrentEditor().Document.ReliefPath, bad);
-    EXPECT_EQ(CurrentEditor().Document.Relief->size(), QSize(3, 2));
-    EXPECT_EQ(QDir::currentPath(), tmp.path());
+    EXPECT_EQ(editor.Document.ReliefPath, bad);
+    EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
+    EXPECT_EQ(QDir::currentPath(), folder);
     QDir::setCurrent(host);
 }
 
@@ -144,7 +144,7 @@ TEST_F(MapViewTest, TheBoxFollowsTheClientAreaOnEveryResizeAndSplitterDrag) {
     // A drag of a splitter's handle with the mouse, in the window's own pixels.
     auto drag = [&](QSplitter* splitter, int dx) {
         QWidget* handle = splitter->handle(1);
-        const QPoint from = handle->mapTo(frm.get(), handle->rect().center());
+        const QPoint from = handle->mapTo(frm, handle->rect().center());
         QTest::mousePress(win, Qt::LeftButton, {}, from);
         QTest::mouseMove(win, from + QPoint(dx / 2, 0));
         QTest::mouseMove(win, from + QPoint(dx, 0));
