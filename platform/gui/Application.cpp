@@ -8,7 +8,7 @@
 namespace vcl {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), Title(applicationName().toStdString()), Dialogs(&vcl::Dialogs()) {}
+    : QApplication(argc, argv), Title(applicationName().toStdString()), Dialogs(&QtDialogs()) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -98,15 +98,9 @@ IDialogs& QtDialogs() {
     return real;
 }
 
-namespace {
-IDialogs* current = nullptr;
-}
-
-IDialogs& Dialogs() { return current ? *current : QtDialogs(); }
-
-void SetDialogs(IDialogs* dialogs) {
-    current = dialogs;
-    if (TApplication* app = Application()) app->Dialogs = &Dialogs();
+IDialogs& Dialogs() {
+    TApplication* app = Application();
+    return app ? *app->Dialogs : QtDialogs();
 }
 
 } // namespace vcl

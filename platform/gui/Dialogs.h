@@ -38,9 +38,8 @@ public:
 
 // The real Qt dialogs.
 IDialogs& QtDialogs();
-// Until every caller is given its dialogs: those installed last, else the real ones.
+// Until every caller is given its dialogs: the running application's, else the real ones.
 IDialogs& Dialogs();
-void SetDialogs(IDialogs* dialogs);  // nullptr restores the real ones
 
 // Splits a class-library filter into Qt's form ("Text (*.txt);;All (*.*)").
 std::string QtFilterFromVcl(const std::string& vclFilter);

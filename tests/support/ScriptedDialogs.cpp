@@ -1,11 +1,19 @@
 #include "tests/support/ScriptedDialogs.h"
 #include <algorithm>
+#include "platform/gui/Application.h"
 
 namespace vcl {
 
-ScriptedDialogs::ScriptedDialogs() : previous_(&Dialogs()) { SetDialogs(this); }
+ScriptedDialogs::ScriptedDialogs() {
+    if (TApplication* app = Application()) {
+        previous_ = app->Dialogs;
+        app->Dialogs = this;
+    }
+}
 
-ScriptedDialogs::~ScriptedDialogs() { SetDialogs(previous_); }
+ScriptedDialogs::~ScriptedDialogs() {
+    if (TApplication* app = Application(); app && app->Dialogs == this) app->Dialogs = previous_;
+}
 
 void ScriptedDialogs::Record(const Call& call) {
     Calls.push_back(call);

@@ -30,8 +30,10 @@ public:
     std::deque<std::pair<bool, std::string>> QueryAnswers;  // confirmed, text
     std::function<void(const Call&)> OnCall;                 // optional hook
 
-    ScriptedDialogs();                 // installs itself
-    ~ScriptedDialogs() override;       // restores the dialogs in use before it
+    // Also answers the running application's standard error box while it lives; the
+    // windows under test are handed it as their dialogs.
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;  // the error box's dialogs before it again
 
     bool OpenFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
     bool SaveFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;

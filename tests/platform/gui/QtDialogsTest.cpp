@@ -45,12 +45,7 @@ void TypeFile(QFileDialog* dlg, const std::filesystem::path& file) {
     edit->setText(QString::fromStdString(file.filename().string()));
 }
 
-class QtDialogs : public ::testing::Test {
-protected:
-    void SetUp() override { vcl::SetDialogs(nullptr); }
-};
-
-TEST_F(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
+TEST(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool hasYes = false;
@@ -63,7 +58,7 @@ TEST_F(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
         hasYes = box->button(QMessageBox::Yes) != nullptr;
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(vcl::Dialogs().MessageBox(nullptr, "Zapisać?", "Błąd!", vcl::TMsgButtons::YesNo,
+    EXPECT_EQ(vcl::QtDialogs().MessageBox(nullptr, "Zapisać?", "Błąd!", vcl::TMsgButtons::YesNo,
                                         vcl::TMsgIcon::Error),
               vcl::TMsgResult::No);
     EXPECT_EQ(title, QString::fromUtf8("Błąd!"));
@@ -72,7 +67,7 @@ TEST_F(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
     EXPECT_TRUE(hasYes);
 }
 
-TEST_F(QtDialogs, InputQueryStartsWithTheValueAndReturnsTheAnswer) {
+TEST(QtDialogs, InputQueryStartsWithTheValueAndReturnsTheAnswer) {
     QString prompt, start;
     WhenModal([&](QWidget* w) {
         auto* dlg = qobject_cast<QInputDialog*>(w);
@@ -83,18 +78,18 @@ TEST_F(QtDialogs, InputQueryStartsWithTheValueAndReturnsTheAnswer) {
         dlg->accept();
     });
     std::string value = "1";
-    EXPECT_TRUE(vcl::Dialogs().InputQuery(nullptr, "Zoom", "Value:", value));
+    EXPECT_TRUE(vcl::QtDialogs().InputQuery(nullptr, "Zoom", "Value:", value));
     EXPECT_EQ(value, "2,5");
     EXPECT_EQ(prompt, "Value:");
     EXPECT_EQ(start, "1");
 
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     value = "keep";
-    EXPECT_FALSE(vcl::Dialogs().InputQuery(nullptr, "Zoom", "Value:", value));
+    EXPECT_FALSE(vcl::QtDialogs().InputQuery(nullptr, "Zoom", "Value:", value));
     EXPECT_EQ(value, "keep");
 }
 
-TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
+TEST(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
     auto dir = std::filesystem::temp_directory_path();
     QString title, shownDir, filter;
     WhenModal([&](QWidget* w) {
@@ -113,7 +108,7 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
     options.Title = "Zapisz";
     options.InitialDir = dir.string();
     std::string name;
-    ASSERT_TRUE(vcl::Dialogs().SaveFile(nullptr, options, name));
+    ASSERT_TRUE(vcl::QtDialogs().SaveFile(nullptr, options, name));
     EXPECT_EQ(name, (dir / "sheet.bmp").string());
     EXPECT_EQ(title, "Zapisz");
     EXPECT_EQ(shownDir.toStdString(), std::filesystem::canonical(dir).string());
@@ -123,7 +118,7 @@ TEST_F(QtDialogs, SaveFileTakesFilterIndexTitleDirAndDefaultExt) {
 // What a name that does not exist gets: an open dialog refuses it unless the options lets
 // it through (it still is an open dialog); a save dialog asks before replacing a file
 // unless told not to.
-TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
+TEST(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
     const auto dir = std::filesystem::temp_directory_path();
     const struct {
         bool save;
@@ -155,9 +150,9 @@ TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
         options.ConfirmOverwrite = c.confirmOverwrite;
         std::string name;
         if (c.save)
-            EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, options, name));
+            EXPECT_FALSE(vcl::QtDialogs().SaveFile(nullptr, options, name));
         else
-            EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, options, name));
+            EXPECT_FALSE(vcl::QtDialogs().OpenFile(nullptr, options, name));
         const int i = int(&c - cases);
         EXPECT_EQ(mode, c.mode) << i;
         EXPECT_EQ(accept, c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen) << i;
@@ -174,13 +169,13 @@ TEST_F(QtDialogs, FileDialogsTakeTheExistenceAndOverwriteFlags) {
     vcl::TFileDialogOptions options;
     options.MustExist = false;
     std::string name;
-    ASSERT_TRUE(vcl::Dialogs().OpenFile(nullptr, options, name));
+    ASSERT_TRUE(vcl::QtDialogs().OpenFile(nullptr, options, name));
     EXPECT_EQ(name, missing.string());
 }
 
 // Every filter entry reads exactly as its description is written, whether or not the
 // description names its patterns; the tools' own filters.
-TEST_F(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
+TEST(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
     const struct {
         bool save;
         const char* filter;
@@ -227,9 +222,9 @@ TEST_F(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
         options.InitialDir = std::filesystem::temp_directory_path().string();
         std::string name;
         if (c.save)
-            EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, options, name));
+            EXPECT_FALSE(vcl::QtDialogs().SaveFile(nullptr, options, name));
         else
-            EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, options, name));
+            EXPECT_FALSE(vcl::QtDialogs().OpenFile(nullptr, options, name));
         EXPECT_EQ(shown, c.shown) << c.filter;
         EXPECT_EQ(current, c.shown.last()) << c.filter;
         EXPECT_EQ(patterns, c.lastPatterns) << c.filter;

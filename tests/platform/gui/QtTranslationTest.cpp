@@ -40,7 +40,7 @@ void ReadNextModal(TShownTexts& texts) {
 TShownTexts MessageBoxTexts() {
     TShownTexts texts;
     ReadNextModal(texts);
-    vcl::Dialogs().MessageBox(nullptr, "Zapisać?", "", vcl::TMsgButtons::YesNoCancel,
+    vcl::QtDialogs().MessageBox(nullptr, "Zapisać?", "", vcl::TMsgButtons::YesNoCancel,
                               vcl::TMsgIcon::Question);
     return texts;
 }
@@ -52,15 +52,14 @@ TShownTexts FileDialogTexts(bool open) {
     options.Filter = "Pliki tekstowe (*.txt)|*.txt";
     std::string name;
     if (open)
-        vcl::Dialogs().OpenFile(nullptr, options, name);
+        vcl::QtDialogs().OpenFile(nullptr, options, name);
     else
-        vcl::Dialogs().SaveFile(nullptr, options, name);
+        vcl::QtDialogs().SaveFile(nullptr, options, name);
     return texts;
 }
 
 class QtTranslation : public ::testing::Test {
 protected:
-    void SetUp() override { vcl::SetDialogs(nullptr); }
     // The C locale has no translation: Qt's own texts again for the other tests.
     void TearDown() override { vcl::LoadQtTranslation(QLocale::c()); }
 };

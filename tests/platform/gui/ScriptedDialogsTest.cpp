@@ -1,22 +1,24 @@
 // The test double every window test relies on: records, answers from queues, fails safe.
 #include <gtest/gtest.h>
+#include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
 TEST(ScriptedDialogs, InstallsItselfAndRestoresThePrevious) {
-    vcl::IDialogs* real = &vcl::Dialogs();
+    vcl::IDialogs*& errorBox = vcl::Application()->Dialogs;
+    ASSERT_EQ(errorBox, &vcl::QtDialogs());
     {
         vcl::ScriptedDialogs outer;
-        EXPECT_EQ(&vcl::Dialogs(), &outer);
+        EXPECT_EQ(errorBox, &outer);
         {
             vcl::ScriptedDialogs inner;
-            EXPECT_EQ(&vcl::Dialogs(), &inner);
+            EXPECT_EQ(errorBox, &inner);
         }
-        EXPECT_EQ(&vcl::Dialogs(), &outer);
+        EXPECT_EQ(errorBox, &outer);
     }
-    EXPECT_EQ(&vcl::Dialogs(), real);
+    EXPECT_EQ(errorBox, &vcl::QtDialogs());
 }
 
 TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {
@@ -32,19 +34,19 @@ TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {
     options.DefaultExt = "vnx";
     options.Title = "Open map";
     std::string name = "unchanged";
-    EXPECT_TRUE(vcl::Dialogs().OpenFile(nullptr, options, name));
+    EXPECT_TRUE(d.OpenFile(nullptr, options, name));
     EXPECT_EQ(name, "/tmp/a.vnx");
     name = "unchanged";
-    EXPECT_FALSE(vcl::Dialogs().SaveFile(nullptr, options, name));
+    EXPECT_FALSE(d.SaveFile(nullptr, options, name));
     EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(vcl::Dialogs().SaveFile(nullptr, options, name));
+    EXPECT_TRUE(d.SaveFile(nullptr, options, name));
     EXPECT_EQ(name, "/tmp/b.bmp");
 
-    EXPECT_EQ(vcl::Dialogs().MessageBox(nullptr, "Sure?", "Q", vcl::TMsgButtons::YesNo,
+    EXPECT_EQ(d.MessageBox(nullptr, "Sure?", "Q", vcl::TMsgButtons::YesNo,
                                         vcl::TMsgIcon::Question),
               vcl::TMsgResult::No);
     std::string value = "1";
-    EXPECT_TRUE(vcl::Dialogs().InputQuery(nullptr, "Zoom", "Value:", value));
+    EXPECT_TRUE(d.InputQuery(nullptr, "Zoom", "Value:", value));
     EXPECT_EQ(value, "2,5");
 
     ASSERT_EQ(d.Calls.size(), 5u);
@@ -65,8 +67,8 @@ TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {
 TEST(ScriptedDialogs, UnexpectedCallsFailSafe) {
     vcl::ScriptedDialogs d;
     std::string name = "keep", value = "keep";
-    EXPECT_FALSE(vcl::Dialogs().OpenFile(nullptr, {}, name));
-    EXPECT_FALSE(vcl::Dialogs().InputQuery(nullptr, "c", "p", value));
+    EXPECT_FALSE(d.OpenFile(nullptr, {}, name));
+    EXPECT_FALSE(d.InputQuery(nullptr, "c", "p", value));
     EXPECT_EQ(name, "keep");
     EXPECT_EQ(value, "keep");
     const struct {
@@ -77,7 +79,7 @@ TEST(ScriptedDialogs, UnexpectedCallsFailSafe) {
                  {vcl::TMsgButtons::YesNo, vcl::TMsgResult::No},
                  {vcl::TMsgButtons::YesNoCancel, vcl::TMsgResult::Cancel}};
     for (const auto& b : boxes)
-        EXPECT_EQ(vcl::Dialogs().MessageBox(nullptr, "t", "c", b.buttons, vcl::TMsgIcon::None),
+        EXPECT_EQ(d.MessageBox(nullptr, "t", "c", b.buttons, vcl::TMsgIcon::None),
                   b.answer);
     EXPECT_EQ(d.Calls.size(), 6u);
 }
