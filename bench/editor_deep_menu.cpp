@@ -16,7 +16,6 @@
 #include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
@@ -59,7 +58,6 @@ void BM_DeepMenuLoadAndFree(benchmark::State& state) {
     const QString saved = QDir::currentPath();
     QDir::setCurrent(root);
     vcl::ScriptedDialogs dialogs;
-    const testdialogs::ScopedAppDialogs appDialogs(dialogs);
     int levels = 0;
     for (auto _ : state) {
         TEditor editor;

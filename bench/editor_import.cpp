@@ -17,7 +17,6 @@
 #include "bench/BenchApp.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
@@ -56,7 +55,6 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     editor.View.ViewX2 = editor.View.ViewY2 = 400;
 
     vcl::ScriptedDialogs dialogs;
-    const testdialogs::ScopedAppDialogs appDialogs(dialogs);
     auto windows = std::make_unique<TEditorWindows>(editor, dialogs, TProgramStarter(), false);
     TLoadingFrm* loading = windows->LoadingFrm();
     TMainFrm* main = windows->MainFrm();

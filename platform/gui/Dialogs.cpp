@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include "platform/gui/Application.h"
 
 namespace vcl {
 
@@ -96,11 +95,6 @@ public:
 IDialogs& QtDialogs() {
     static RealDialogs real;
     return real;
-}
-
-IDialogs& Dialogs() {
-    TApplication* app = Application();
-    return app ? *app->Dialogs : QtDialogs();
 }
 
 } // namespace vcl

@@ -38,8 +38,6 @@ public:
 
 // The real Qt dialogs.
 IDialogs& QtDialogs();
-// Until every caller is given its dialogs: the running application's, else the real ones.
-IDialogs& Dialogs();
 
 // Splits a class-library filter into Qt's form ("Text (*.txt);;All (*.*)").
 std::string QtFilterFromVcl(const std::string& vclFilter);

@@ -1,7 +1,6 @@
 #pragma once
 // The editor state the view tests start from, and objects placed by hand.
 #include <memory>
-#include "tests/support/FreshEditor.h"
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 
@@ -13,11 +12,6 @@ inline void ResetViewState(TEditor& editor) {
     editor.View.SetDefaultRect();
 }
 
-inline void ResetViewState() {
-    editortest::FreshEditor();
-    ResetViewState(CurrentEditor());
-}
-
 // An object of category cat without properties, appended to the editor's object list.
 inline TCObject* PlaceObject(TEditor& editor, TCCat* cat, float x, float y, float dir = 0) {
     auto o = std::make_unique<TCObject>();
@@ -27,10 +21,6 @@ inline TCObject* PlaceObject(TEditor& editor, TCCat* cat, float x, float y, floa
     o->Props = std::make_unique<TPropsList>();
     editor.Document.Objects->push_back(std::move(o));
     return editor.Document.Objects->back().get();
-}
-
-inline TCObject* PlaceObject(TCCat* cat, float x, float y, float dir = 0) {
-    return PlaceObject(CurrentEditor(), cat, x, y, dir);
 }
 
 } // namespace editortest

@@ -12,7 +12,6 @@
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
@@ -48,7 +47,6 @@ protected:
     TEditor editor;
     DataDir data{"data"};
     vcl::ScriptedDialogs dialogs;
-    testdialogs::ScopedAppDialogs appDialogs{dialogs};
     std::unique_ptr<TLoadingFrm> LoadingFrm;
     LogOnly siblings;
     TMainFrm* form = nullptr;

@@ -24,7 +24,6 @@
 #include "platform/Picture.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
@@ -90,7 +89,6 @@ public:
     TEditor editor;
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
     vcl::ScriptedDialogs dialogs;
-    testdialogs::ScopedAppDialogs appDialogs{dialogs};
     testfiles::TempDir tmp;
     QString saved;
     std::optional<TEditorWindows> windows;

@@ -23,7 +23,6 @@
 #include "platform/FormatSettings.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 using namespace scenetest;
@@ -65,7 +64,6 @@ protected:
     }
     TEditor editor;
     vcl::ScriptedDialogs dialogs;
-    testdialogs::ScopedAppDialogs appDialogs{dialogs};
     std::optional<TEditorWindows> windows;
     TLoadingFrm* LoadingFrm = nullptr;
     TMainFrm* MainFrm = nullptr;

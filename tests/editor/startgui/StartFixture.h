@@ -15,7 +15,6 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 class EditorWindows : public ::testing::Test {
@@ -41,7 +40,6 @@ protected:
     TEditor editor;
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
     vcl::ScriptedDialogs dialogs;
-    testdialogs::ScopedAppDialogs appDialogs{dialogs};
     QTime clock{9, 5, 3, 7};
     TProgramStarter start;  // what "Restart programu" starts the host with; none when empty
     std::optional<TEditorWindows> windows;

@@ -27,7 +27,6 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AppDialogs.h"
 #include "tests/support/EditorViewState.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -108,7 +107,6 @@ protected:
     TEditor editor;
     vcl::ScopedFormatSettings fs{','};
     vcl::ScriptedDialogs dialogs;
-    testdialogs::ScopedAppDialogs appDialogs{dialogs};
     std::optional<TEditorWindows> windows;  // the editor window and the log made with it
     TMainFrm* frm = nullptr;
     TLoadingFrm* LoadingFrm = nullptr;
