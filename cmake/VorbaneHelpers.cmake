@@ -3,7 +3,11 @@
 # below it; called once, before the first add_subdirectory. VORBANE_WERROR turns each
 # warning into an error so that none slips into the tree unseen.
 function(vorbane_warnings)
-  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Clang's -Wconversion also warns on every signed/unsigned mix; GCC's does not.
+    add_compile_options(-Wno-sign-conversion)
+  endif()
   if(VORBANE_WERROR)
     add_compile_options(-Werror)
   endif()

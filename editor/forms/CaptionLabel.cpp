@@ -45,7 +45,7 @@ void TCaptionLabel::paintEvent(QPaintEvent*) {
     if (!fits || (shown_ != text() && sinceDrawn_.elapsed() >= kFrameMs)) {
         Draw();
     } else if (shown_ != text() && !redraw_.isActive()) {
-        redraw_.start(std::max<qint64>(1, kFrameMs - sinceDrawn_.elapsed()));
+        redraw_.start(static_cast<int>(std::max<qint64>(1, kFrameMs - sinceDrawn_.elapsed())));
     }
     QPainter p(this);
     drawFrame(&p);

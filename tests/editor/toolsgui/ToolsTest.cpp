@@ -135,7 +135,7 @@ TEST_F(ToolsTest, AddNeedsALeafAndADoubleClickAddsTwice) {
 TEST_F(ToolsTest, TurnTableThroughTheBox) {
     editor.Document.Selected = Place(tank, 0, 0);
     frm->ChDirRd->click();
-    const struct { int dx, dy; float dir; } cases[] = {
+    const struct { float dx, dy, dir; } cases[] = {
         {0, 10, 1.5f}, {0, -10, 0.5f}, {0, 0, 0.5f}, {10, 0, 0}, {-10, 0, 1},
         {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
     for (const auto& c : cases) {
