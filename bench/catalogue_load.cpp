@@ -24,7 +24,7 @@ public:
     void LogMsg(const std::string& m, bool toLog) override {
         Caption = m;
         if (toLog)
-            Log += "\n" + LogStamp(ReadLogClock()) + m;
+            Log += "\n" + LogStamp(QTime::currentTime()) + m;
     }
     void HideLoading() override {}
     void ShowMessage(const std::string& text) override { Log += text; }

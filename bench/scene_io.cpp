@@ -68,7 +68,7 @@ struct FormattingHost : ISceneImportHost {
         caption = m;
         if (toLog) {
             log += '\n';
-            log += LogStamp(ReadLogClock());
+            log += LogStamp(QTime::currentTime());
             log += m;
         }
     }

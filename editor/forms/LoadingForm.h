@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <string>
+#include "editor/core/process/LogText.h"
 #include "editor/forms/CloseAction.h"
 
 class QLabel;
@@ -18,6 +19,8 @@ public:
     // of a few hundred thousand entries grows at a constant cost per entry.
     QPlainTextEdit* LogRich = nullptr;
     QLabel* ProgressLbl = nullptr;
+    // What the entries are stamped with; the system clock when empty.
+    TLogClock Clock;
 
     // Shows the window and brings it to the front, every time: another window may have
     // come above it meanwhile, with or without a change of the active window.

@@ -10,7 +10,7 @@ void LogMsg(TLoadingFrm* Log, const std::string& Msg, bool ToLog) {
         Log->ProgressLbl->setText(QString::fromStdString(Msg));
         Log->ShowOnTop();
         if (ToLog)
-            Log->AppendEntry("\n" + LogStamp(ReadLogClock()), Msg);
+            Log->AppendEntry("\n" + LogStamp(ReadLogClock(Log->Clock)), Msg);
     }
     vcl::TApplication::ProcessMessages();
 }

@@ -11,11 +11,6 @@ size_t CharCount(const std::string& s) {
     return n;
 }
 
-TLogClock& Clock() {
-    static TLogClock clock;
-    return clock;
-}
-
 } // namespace
 
 std::string PadLeft(const std::string& text, uint16_t width, char fill) {
@@ -29,6 +24,4 @@ std::string LogStamp(const QTime& time) {
            PadLeft(std::to_string(time.msec()), 3, '0') + ":  ";
 }
 
-void SetLogClock(TLogClock clock) { Clock() = std::move(clock); }
-
-QTime ReadLogClock() { return Clock() ? Clock()() : QTime::currentTime(); }
+QTime ReadLogClock(const TLogClock& clock) { return clock ? clock() : QTime::currentTime(); }

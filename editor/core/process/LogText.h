@@ -12,7 +12,7 @@ std::string PadLeft(const std::string& text, uint16_t width, char fill);
 // "<long time>,<ms in three digits>:  " for one clock reading.
 std::string LogStamp(const QTime& time);
 
-// The clock the log reads; tests replace it. nullptr restores the system clock.
+// A clock the log can be given in place of the system clock.
 using TLogClock = std::function<QTime()>;
-void SetLogClock(TLogClock clock);
-QTime ReadLogClock();
+// The clock's reading; the system clock's when there is none.
+QTime ReadLogClock(const TLogClock& clock);

@@ -22,11 +22,9 @@ TEST(LogStamp, TimeCommaMillisecondsColonTwoBlanks) {
     EXPECT_EQ(LogStamp(QTime(0, 0, 0, 0)), "0:00:00,000:  ");
 }
 
-TEST(LogClock, CanBeReplacedAndRestored) {
-    SetLogClock([] { return QTime(1, 2, 3, 4); });
-    EXPECT_EQ(ReadLogClock(), QTime(1, 2, 3, 4));
-    SetLogClock(nullptr);
-    EXPECT_TRUE(ReadLogClock().isValid());
+TEST(LogClock, AGivenClockOrElseTheSystemClock) {
+    EXPECT_EQ(ReadLogClock([] { return QTime(1, 2, 3, 4); }), QTime(1, 2, 3, 4));
+    EXPECT_TRUE(ReadLogClock({}).isValid());
 }
 
 } // namespace

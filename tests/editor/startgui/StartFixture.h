@@ -20,10 +20,10 @@
 class EditorWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetLogClock([this] { return clock; });
         windows.emplace(editor, dialogs, [this](const std::string& p) { if (start) start(p); },
                         false);
         LoadingFrm = windows->LoadingFrm();
+        LoadingFrm->Clock = [this] { return clock; };
         MainFrm = windows->MainFrm();
         OutputFrm = windows->OutputFrm();
         AboutFrm = windows->AboutFrm();
@@ -34,7 +34,6 @@ protected:
         OutputFrm = nullptr;
         AboutFrm = nullptr;
         windows.reset();
-        SetLogClock(nullptr);
     }
 
     TEditor editor;
