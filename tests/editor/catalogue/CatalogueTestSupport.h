@@ -14,6 +14,8 @@
 #include "platform/CodePage.h"
 #include "tests/support/TestFiles.h"
 
+namespace cataloguetest {
+
 struct FakeNode {
     FakeNode* Parent = nullptr;
     std::string Text;
@@ -134,3 +136,5 @@ protected:
     DataDir data;
     FakeHost host;
 };
+
+} // namespace cataloguetest

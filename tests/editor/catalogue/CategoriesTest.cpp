@@ -1,6 +1,8 @@
 // Category fields: kind words, pictures, duplicate tags; a catalogue cut short.
-#include "CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
 #include "editor/core/model/EditorState.h"
+
+using namespace cataloguetest;
 
 namespace {
 

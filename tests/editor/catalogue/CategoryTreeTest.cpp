@@ -1,4 +1,6 @@
-#include "CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
+
+using namespace cataloguetest;
 
 namespace {
 

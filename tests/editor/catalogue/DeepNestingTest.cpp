@@ -1,6 +1,8 @@
 // Catalogues nested far deeper than any real one: loading must neither exhaust the
 // stack nor slow down with the depth.
-#include "CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
+
+using namespace cataloguetest;
 
 namespace {
 

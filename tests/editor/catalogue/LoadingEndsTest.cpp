@@ -1,7 +1,9 @@
 // Every error that ends the loading: the step it ends in and what stays set up.
 #include <functional>
 #include "editor/core/model/EditorState.h"
-#include "CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
+
+using namespace cataloguetest;
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The order and values of a category's properties from sets, Includes and own elements.
-#include "CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
+
+using namespace cataloguetest;
 
 namespace {
 

@@ -1,5 +1,7 @@
-#include "CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
 #include "editor/core/model/EditorState.h"
+
+using namespace cataloguetest;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
-#include "../catalogue/CatalogueTestSupport.h"
+#include "tests/editor/catalogue/CatalogueTestSupport.h"
 #include "editor/forms/EditorSiblings.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"
@@ -13,6 +13,8 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
+
+using namespace cataloguetest;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
-#include "SceneTestUtil.h"
+#include "SceneTestSupport.h"
 #include "tests/support/FaultFs.h"
 #include "tests/support/PictureBytes.h"
 

@@ -1,6 +1,6 @@
 // The CreateObject line as the export writes it.
 #include "editor/core/formats/SceneExport.h"
-#include "SceneTestUtil.h"
+#include "SceneTestSupport.h"
 
 using namespace scenetest;
 

@@ -5,7 +5,7 @@
 #include "editor/core/formats/SceneImport.h"
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
-#include "SceneTestUtil.h"
+#include "SceneTestSupport.h"
 
 using namespace scenetest;
 

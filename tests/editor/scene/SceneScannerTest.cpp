@@ -1,7 +1,7 @@
 // Scene lines through the parameter cut and the scanner into placed objects.
 #include "editor/core/formats/SceneImport.h"
 #include "editor/core/formats/SceneScanner.h"
-#include "SceneTestUtil.h"
+#include "SceneTestSupport.h"
 
 using namespace scenetest;
 
