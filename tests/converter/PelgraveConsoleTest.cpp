@@ -13,13 +13,13 @@ namespace {
 
 using namespace pelgraverun;
 
-const std::string kLevel = "<Level><XMLVorbaneLevel size=\"800\"/></Level>";
+const std::string kDocument = "<Level><XMLVorbaneLevel size=\"800\"/></Level>";
 
 TEST(PelgraveConsole, StandardOutputThatCannotBeWrittenEndsTheRun) {
     const testfiles::TempDir tmp;
     const fs::path root = tmp.Path();
     fs::create_directories(root / "logs");
-    testfiles::WriteBytes((root / "in.xml").string(), kLevel);
+    testfiles::WriteBytes((root / "in.xml").string(), kDocument);
     testfiles::WriteBytes((root / "out.txt").string(), "old\r\n");
     const RunResult r = RunPelgrave(root, {"in.xml", "out.txt"}, root / "logs",
                                     StdoutTo("/dev/full"));
@@ -74,7 +74,7 @@ TEST(PelgraveConsole, ProgressLineReachesAPipeWhileTheRunGoesOn) {
     EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the run ended before its document came";
     EXPECT_EQ(early, Loading("in.xml"));
 
-    EXPECT_EQ(::write(feed, kLevel.data(), kLevel.size()), ssize_t(kLevel.size()));
+    EXPECT_EQ(::write(feed, kDocument.data(), kDocument.size()), ssize_t(kDocument.size()));
     ::close(feed);
     const std::string rest = ReadUntil(pipeFds[0], "Done.\r\n", 20000);
     ::close(pipeFds[0]);
