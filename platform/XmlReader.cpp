@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <unordered_map>
 #include "platform/CodePage.h"
+#include "platform/Exceptions.h"
 #include "platform/TextFile.h"
 #include "platform/XmlDeclaration.h"
 
@@ -107,6 +108,8 @@ void TXmlDocument::Parse(std::string text) {
     pugi::xml_document doc;
     pugi::xml_parse_result result =
         doc.load_buffer(text.data(), text.size(), pugi::parse_minimal, pugi::encoding_utf8);
+    // Not a fault of the document: what was kept would be a cut-off tree taken for whole.
+    if (result.status == pugi::status_out_of_memory) throw EOutOfMemory();
     size_t fault = std::numeric_limits<size_t>::max();
     if (!result) {
         parseError_ = std::string(result.description()) + " at offset " +

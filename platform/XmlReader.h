@@ -43,7 +43,8 @@ public:
     ~TXmlDocument();
     // Raises EFOpenError "Cannot open file "<full path>". <description>" when the file
     // cannot be read; raises Exception only for an XML declaration whose attributes
-    // cannot be read. Any other fault is kept in ParseError().
+    // cannot be read; EOutOfMemory when memory runs out while parsing. Any other fault
+    // is kept in ParseError().
     void LoadFromFile(const std::string& fileName);
     void LoadFromBytes(std::string_view bytes);
 

@@ -1,9 +1,17 @@
 #include "converter/core/Pelgrave.h"
+#include <cerrno>
+#include <cstring>
 #include "platform/TextFile.h"
 
 namespace pelgrave {
 
-void WriteMsg(std::ostream& out, const std::string& msg) { out << msg << "\r\n"; }
+// Takes a view so that the fixed lines need no memory: nothing after the output file
+// is written can run out of it.
+void WriteMsg(std::ostream& out, std::string_view msg) {
+    errno = 0;
+    out << msg << "\r\n" << std::flush;
+    if (!out) throw EInOutError(std::strerror(errno ? errno : EIO));
+}
 
 void NewPropsList(std::unique_ptr<TPropsList>& list) { list = std::make_unique<TPropsList>(); }
 

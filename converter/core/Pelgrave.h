@@ -3,14 +3,24 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "converter/core/PropsList.h"
+#include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
 
 namespace pelgrave {
 
-// One line on the console, ended by CR LF.
-void WriteMsg(std::ostream& out, const std::string& msg);
+// A console line that could not be written; the message is the system's description.
+class EInOutError : public vcl::Exception {
+public:
+    using vcl::Exception::Exception;
+    const char* ClassName() const override { return "EInOutError"; }
+};
+
+// One line on the console, ended by CR LF and passed on at once, so a pipe or a log
+// shows the stage the run is in. Raises EInOutError when it cannot be written.
+void WriteMsg(std::ostream& out, std::string_view msg);
 
 void NewPropsList(std::unique_ptr<TPropsList>& list);
 
