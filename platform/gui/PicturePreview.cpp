@@ -47,7 +47,9 @@ TPictureBox* AddPicturePreview(QFileDialog& dialog) {
         ShowFile(preview, files.isEmpty() ? QString() : files.first());
     };
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, follow);
-    if (auto* list = dialog.findChild<QAbstractItemView*>("listView"); list && list->selectionModel())
+    // The list and the detail view share one selection.
+    auto* list = dialog.findChild<QAbstractItemView*>("listView");
+    if (list && list->selectionModel())
         QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, preview,
                          follow);
     return preview;

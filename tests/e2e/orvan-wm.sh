@@ -19,7 +19,8 @@ e2e_wait_until 10 "openbox did not start" \
 
 e2e_start "$(dirname "$program")" "$program"
 win=$(e2e_wait_window "Harnwick - Vire Editor" 30) || exit 1
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+read -r screen_w screen_h < <(xdpyinfo |
+    awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 
 # The frame's extents as the manager states them, and the client's place on the screen.
 frame_of() {

@@ -57,6 +57,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    std::string FirstText() const { return errorBox.Calls.empty() ? "" : errorBox.Calls[0].Text; }
+
     QString saved;
     testfiles::TempDir tmp;
     fs::path maps;
@@ -74,7 +76,7 @@ TEST_F(WorkingDir, AMapElsewhereOpensWithTheReliefBesideIt) {
                           "[info]\r\nrelief=level.bmp\r\n[obj0]\r\npos=3;4\r\n");
     realdialogs::AnswerFileDialog(maps / "level.vnx");
     Run(MainFrm->Otwrz1);
-    EXPECT_EQ(errorBox.Count("message"), 0u) << (errorBox.Calls.empty() ? "" : errorBox.Calls[0].Text);
+    EXPECT_EQ(errorBox.Count("message"), 0u) << FirstText();
     EXPECT_EQ(editor.Document.ReliefPath, "level.bmp");
     EXPECT_EQ(editor.Document.Relief->size(), QSize(7, 5));
     ASSERT_EQ(editor.Document.Objects->size(), 2u);
@@ -85,14 +87,16 @@ TEST_F(WorkingDir, AMapElsewhereOpensWithTheReliefBesideIt) {
 // and the end of its work.
 TEST_F(WorkingDir, EveryDialogCommandEndsInTheProgramsFolder) {
     Picture(maps / "relief.bmp", 3, 2);
-    testfiles::WriteBytes((maps / "bad.bmp").string(), "no picture");
-    testfiles::WriteBytes((maps / "good.vnx").string(), "[info]\r\nrelief=relief.bmp\r\n[obj0]\r\n");
-    testfiles::WriteBytes((maps / "badrelief.vnx").string(), "[info]\r\nrelief=bad.bmp\r\n[obj0]\r\n");
-    testfiles::WriteBytes((maps / "badpos.vnx").string(),
-                          "[info]\r\nrelief=relief.bmp\r\n[obj0]\r\npos=x;y\r\n");
-    testfiles::WriteBytes((maps / "scene01.txt").string(), "CreateObject pos=1;1 dir=0 type=a\r\n");
-    testfiles::WriteBytes((maps / "badpos.txt").string(), "CreateObject pos=x;1 dir=0 type=a\r\n");
-    testfiles::WriteBytes((maps / "vanishing.txt").string(), "CreateObject pos=1;1 dir=0 type=a\r\n");
+    const auto write = [&](const char* name, const char* bytes) {
+        testfiles::WriteBytes((maps / name).string(), bytes);
+    };
+    write("bad.bmp", "no picture");
+    write("good.vnx", "[info]\r\nrelief=relief.bmp\r\n[obj0]\r\n");
+    write("badrelief.vnx", "[info]\r\nrelief=bad.bmp\r\n[obj0]\r\n");
+    write("badpos.vnx", "[info]\r\nrelief=relief.bmp\r\n[obj0]\r\npos=x;y\r\n");
+    write("scene01.txt", "CreateObject pos=1;1 dir=0 type=a\r\n");
+    write("badpos.txt", "CreateObject pos=x;1 dir=0 type=a\r\n");
+    write("vanishing.txt", "CreateObject pos=1;1 dir=0 type=a\r\n");
     const bool fullDevice = ::symlink("/dev/full", (maps / "full.vnx").c_str()) == 0;
 
     const struct {
@@ -137,7 +141,7 @@ TEST_F(WorkingDir, EveryDialogCommandEndsInTheProgramsFolder) {
         });
         Run(c.action);
         EXPECT_EQ(errorBox.Count("message"), c.fails ? 1u : 0u)
-            << (errorBox.Calls.empty() ? "" : errorBox.Calls[0].Text);
+            << FirstText();
         EXPECT_EQ(Cwd(), HostDir());
     }
     EXPECT_NE(testfiles::ReadBytes((maps / "saved.vnx").string()).find("pos=1.00;2.00"),

@@ -237,8 +237,8 @@ TEST(QtDialogs, ConfirmedFileDialogsLeaveTheWorkingDirectoryInTheFilesFolder) {
         const bool confirmed = c.save ? vcl::QtDialogs().SaveFile(nullptr, options, name)
                                       : vcl::QtDialogs().OpenFile(nullptr, options, name);
         EXPECT_EQ(confirmed, c.confirm) << i;
-        EXPECT_EQ(QDir::currentPath().toStdString(),
-                  std::filesystem::canonical(c.confirm ? maps : std::filesystem::path(tmp.Path())).string())
+        const std::filesystem::path expected = c.confirm ? maps : std::filesystem::path(tmp.Path());
+        EXPECT_EQ(QDir::currentPath().toStdString(), std::filesystem::canonical(expected).string())
             << i;
     }
     QDir::setCurrent(saved);
@@ -285,7 +285,8 @@ TEST(QtDialogs, PicturePreviewShowsTheHighlightedPicture) {
         TypeFile(dlg, dir / "big.bmp");
         shownBig = PreviewSettles(preview, true);
         beside = list->isVisible() && preview->isVisible() &&
-                 preview->mapTo(dlg, QPoint(0, 0)).x() >= list->mapTo(dlg, QPoint(list->width(), 0)).x();
+                 preview->mapTo(dlg, QPoint(0, 0)).x() >=
+                     list->mapTo(dlg, QPoint(list->width(), 0)).x();
         bigPicture = preview->Picture().size();
         bigRect = preview->TargetRect();
 
