@@ -4,12 +4,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -33,8 +31,7 @@ TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dia
       Starter(std::move(starter)) {
     vcl::SetUpForm(this, "MainFrm", "Harnwick - Vire Editor");
     vcl::SetDesignedSize(this, 696, 516);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    vcl::CentreOnDesktop(this);
 
     FileOpen.Filter = "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
                       "Wszystkie pliki (*.*)|*.*";
@@ -43,6 +40,7 @@ TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dia
     FileSave.ConfirmOverwrite = false;
     ReliefOpen.Filter = "Pliki rzeźby terenu (bmp)|*.bmp";
     ReliefOpen.MustExist = false;
+    ReliefOpen.PicturePreview = true;
     SceneFileOpen.Filter = "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|"
                            "scene??.txt|Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt";
 

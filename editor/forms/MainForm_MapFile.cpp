@@ -7,21 +7,23 @@
 #include "platform/gui/Dialogs.h"
 
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
+    // Also after a cancel or a failed write: the dialog may have moved the working directory.
+    THostDirOnExit hostDir;
     std::string fileName;
     if (Dialogs.SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
         SaveMapFile(fileName, *Editor.Document.Objects);
-    // Also after a cancel: the dialog may have moved the working directory.
-    SetCurrentDirToHost();
 }
 
 void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
     if (!Dialogs.OpenFile(this, FileOpen, fileName))
         return;
+    // A relative relief is read from the map's folder, where the dialog left the working
+    // directory; afterwards, and after an error too, it is the host's folder again.
+    THostDirOnExit hostDir;
     if (!Editor.Document.Objects)
         Editor.Document.Objects = std::make_unique<TObjectList>();
     if (!Editor.Document.Relief)
         Editor.Document.Relief = std::make_unique<QImage>();
     OpenMapFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, Editor.Document.ReliefPath, *Editor.Document.Relief);
-    SetCurrentDirToHost();
 }

@@ -48,6 +48,8 @@ void TMainFrm::RefreshBtnClick(QObject*) { UpdateMap(); }
 void TMainFrm::Odswie1Click(QObject*) { UpdateMap(); }
 
 void TMainFrm::Zaadujrelief1Click(QObject*) {
+    // Whether confirmed, cancelled or failed: the dialog may have moved the working directory.
+    THostDirOnExit hostDir;
     std::string fileName;
     if (Dialogs.OpenFile(this, ReliefOpen, fileName)) {
         Editor.Document.ReliefPath = fileName;
@@ -55,7 +57,6 @@ void TMainFrm::Zaadujrelief1Click(QObject*) {
         if (!Editor.Document.Relief) Editor.Document.Relief = std::make_unique<QImage>();
         *Editor.Document.Relief = std::move(picture);
     }
-    SetCurrentDirToHost();
 }
 
 void TMainFrm::ScrollerResize(QObject*) {

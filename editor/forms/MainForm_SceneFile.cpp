@@ -53,6 +53,8 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     std::string fileName;
     if (!Dialogs.OpenFile(this, SceneFileOpen, fileName))
         return;
+    // The import sets it back once the file is read; this also after a file that cannot be.
+    THostDirOnExit hostDir;
     if (!Editor.Document.Objects)
         Editor.Document.Objects = std::make_unique<TObjectList>();
     FormImportHost host(Windows.LoadingFrm());

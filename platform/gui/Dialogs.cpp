@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include "platform/gui/PicturePreview.h"
 
 namespace vcl {
 
@@ -22,6 +23,10 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::stri
     QFileDialog dlg(ParentOr(parent), Q(options.Title), Q(options.InitialDir));
     dlg.setAcceptMode(mode);
     const bool open = mode == QFileDialog::AcceptOpen;
+    // The preview is a widget of the dialog's own: only Qt's widget dialog has room, and
+    // it is chosen before anything else is set.
+    const bool preview = open && options.PicturePreview;
+    if (preview) dlg.setOption(QFileDialog::DontUseNativeDialog);
     // An open dialog for a name that need not exist still reads "Open".
     dlg.setFileMode(open && options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!open) dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.ConfirmOverwrite);
@@ -35,9 +40,11 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::stri
         if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size())
             dlg.selectNameFilter(filters[options.FilterIndex - 1]);
     }
+    if (preview) AddPicturePreview(dlg);
     if (!options.FileName.empty()) dlg.selectFile(Q(options.FileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     fileName = ApplyDefaultExt(dlg.selectedFiles().first().toStdString(), options.DefaultExt);
+    FollowChosenFile(fileName);
     return true;
 }
 

@@ -16,6 +16,7 @@ struct TFileDialogOptions {
     std::string FileName;
     bool MustExist = true;         // open: only an existing file can be chosen
     bool ConfirmOverwrite = true;  // save: asks before an existing file is replaced
+    bool PicturePreview = false;   // open: shows the highlighted picture beside the list
 };
 
 enum class TMsgIcon { None, Information, Warning, Error, Question };
@@ -25,7 +26,8 @@ enum class TMsgResult { Ok, Cancel, Yes, No };
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
-    // True when confirmed; fileName then holds the chosen full name.
+    // True when confirmed; fileName then holds the chosen full name, and the working
+    // directory is the folder it lies in (FollowChosenFile).
     virtual bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) = 0;
     virtual bool SaveFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) = 0;
     virtual TMsgResult MessageBox(QWidget* parent, const std::string& text,
@@ -41,6 +43,10 @@ IDialogs& QtDialogs();
 
 // Splits a class-library filter into Qt's form ("Text (*.txt);;All (*.*)").
 std::string QtFilterFromVcl(const std::string& vclFilter);
+// Makes the folder of a chosen file the working directory, as a confirmed file dialog
+// of the class library's platform does; a folder that does not exist changes nothing.
+void FollowChosenFile(const std::string& fileName);
+
 // Adds ".<ext>" when the name has no extension and ext is not empty.
 std::string ApplyDefaultExt(const std::string& fileName, const std::string& ext);
 

@@ -24,6 +24,11 @@ void SetUpForm(QWidget* form, const char* name, const char* caption, int left, i
 // there, is inside the window here).
 void SetDesignedSize(QWidget* window, int outerWidth, int outerHeight);
 
+// Centres the window's outer frame on the desktop's work area: now, and again once the
+// window manager's frame has given it its outer size (until then the frame Qt knows is
+// the client area alone, and the centre would be off by half the frame).
+void CentreOnDesktop(QWidget* window);
+
 // Names a control of any class (or a menu, an action) and hands it back, for controls
 // that a layout places or that no Make* helper below makes.
 template <class W> W* Named(W* control, const char* name) {

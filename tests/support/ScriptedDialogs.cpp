@@ -30,7 +30,10 @@ bool ScriptedDialogs::AnswerFile(const char* kind, const TFileDialogOptions& opt
     if (FileAnswers.empty()) return false;
     auto [confirmed, name] = FileAnswers.front();
     FileAnswers.pop_front();
-    if (confirmed) fileName = ApplyDefaultExt(name, options.DefaultExt);
+    if (confirmed) {
+        fileName = ApplyDefaultExt(name, options.DefaultExt);
+        FollowChosenFile(fileName);
+    }
     return confirmed;
 }
 

@@ -12,7 +12,8 @@ namespace vcl {
 // Test double: records every call and answers from queued replies. An unexpected call
 // (nothing queued) fails safe, and is recorded: false for files and queries; for a
 // message box Ok when it has only OK, else Cancel, or No when it has Yes/No only.
-// A file answer gets the options's default extension, as from the real dialog.
+// A file answer gets the options's default extension and leaves the working directory
+// at its folder, as from the real dialog.
 class ScriptedDialogs : public IDialogs {
 public:
     struct Call {

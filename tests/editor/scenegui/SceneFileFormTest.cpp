@@ -178,20 +178,21 @@ TEST_F(SceneFileForm, OpenCancelledLeavesTheFolder) {
     EXPECT_TRUE(editor.Document.Objects->empty());
 }
 
-TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
+// The failed open still ends in the program's folder: every later ./data read needs it.
+TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndResetsTheFolder) {
     WriteBytes(Path("notbmp.bmp"), "garbage");
     WriteBytes(Path("r.vnx"), "[info]\r\nrelief=notbmp.bmp\r\n[obj0]\r\npos=1;1\r\n");
-    const std::string before = Cwd();
     dialogs.FileAnswers.push_back({true, Path("r.vnx")});
     QTest::mouseClick(MainFrm->OpenFileBtn, Qt::LeftButton);  // through the event loop
     EXPECT_EQ(dialogs.Count("message"), 1u);
     EXPECT_TRUE(editor.Document.Objects->empty());
     EXPECT_EQ(editor.Document.Relief->width(), 8);
-    EXPECT_EQ(Cwd(), before);
+    EXPECT_EQ(Cwd(), HostDir());
 }
 
 // Each command asks through its own dialog: opening a map or a relief takes a name that
-// need not exist, saving replaces a file without asking, a scene file must exist.
+// need not exist, saving replaces a file without asking, a scene file must exist; only the
+// relief's dialog previews pictures.
 TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
     const struct {
         QAction* action;
@@ -199,11 +200,12 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
         const char* filter;
         bool mustExist;
         bool confirmOverwrite;
+        bool preview;
     } cases[] = {
-        {MainFrm->Otwrz1, "open", "Pliki Drumsel Vire Editor (*.vnx)", false, true},
-        {MainFrm->Zapiszjako1, "save", "Pliki Vorbane Vire Editor (*.vnx)", true, false},
-        {MainFrm->Zaadujrelief1, "open", "Pliki rzeźby terenu (bmp)", false, true},
-        {MainFrm->Importujzplikugry1, "open", "Pliki tekstowe (*.txt)", true, true},
+        {MainFrm->Otwrz1, "open", "Pliki Drumsel Vire Editor (*.vnx)", false, true, false},
+        {MainFrm->Zapiszjako1, "save", "Pliki Vorbane Vire Editor (*.vnx)", true, false, false},
+        {MainFrm->Zaadujrelief1, "open", "Pliki rzeźby terenu (bmp)", false, true, true},
+        {MainFrm->Importujzplikugry1, "open", "Pliki tekstowe (*.txt)", true, true, false},
     };
     for (const auto& c : cases) {
         dialogs.Calls.clear();
@@ -214,6 +216,7 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
         EXPECT_EQ(call.Options.Filter.rfind(c.filter, 0), 0u) << c.filter;
         EXPECT_EQ(call.Options.MustExist, c.mustExist) << c.filter;
         EXPECT_EQ(call.Options.ConfirmOverwrite, c.confirmOverwrite) << c.filter;
+        EXPECT_EQ(call.Options.PicturePreview, c.preview) << c.filter;
     }
 }
 

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <utility>
@@ -41,6 +43,18 @@ TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Shown, the editor window's outer frame, as Qt reports it with the frame the window
+// system adds, stands in the middle of the desktop.
+TEST_F(Frame, MainWindowFrameIsCentredOnTheDesktop) {
+    MainFrm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrm));
+    QApplication::processEvents();
+    const QRect frame = MainFrm->frameGeometry();
+    EXPECT_EQ(frame.center(), MainFrm->screen()->availableGeometry().center())
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_EQ(MainFrm->size(), QSize(688, 489));
 }
 
 TEST_F(Frame, MenuItemsHaveCaptionsShortcutsAndStates) {

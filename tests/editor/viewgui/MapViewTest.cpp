@@ -1,4 +1,5 @@
 // The redraw inside its wait state, the refresh commands, relief loading, box fitting.
+#include <QCoreApplication>
 #include <QDir>
 #include "editor/core/model/EditorState.h"
 #include <QSplitter>
@@ -84,7 +85,8 @@ TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
     EXPECT_EQ(MapsDrawn(), before);  // shown from the next redraw on
     EXPECT_NE(QDir::currentPath(), folder);
 
-    // Not a bitmap: the name is taken, the picture kept, the directory left alone.
+    // Not a bitmap: the name is taken, the picture kept, and the directory set back all
+    // the same, since every later ./data read needs it.
     const std::string bad = tmp.Path("bad.bmp");
     QFile f(QString::fromStdString(bad));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -95,7 +97,7 @@ TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
     EXPECT_ANY_THROW(frm->Zaadujrelief1Click(nullptr));
     EXPECT_EQ(editor.Document.ReliefPath, bad);
     EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
-    EXPECT_EQ(QDir::currentPath(), folder);
+    EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
     QDir::setCurrent(host);
 }
 

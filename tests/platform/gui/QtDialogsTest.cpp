@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -13,37 +14,14 @@
 #include <filesystem>
 #include <functional>
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/PictureBox.h"
+#include "tests/support/RealDialogs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-// Runs act on the next modal window; gives up (and rejects it) after a few seconds.
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && !deadline.hasExpired()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!modal) return;
-        act(modal);
-        if (auto* d = qobject_cast<QDialog*>(modal); d && d->isVisible()) d->reject();
-    });
-    timer->start(10);
-}
-
-// Types a name into the name field the way a user does, once the field has the focus.
-// selectFile leaves a focused field alone, and when the focus arrives is the window
-// system's timing; waiting for it makes every run take the same path.
-void TypeFile(QFileDialog* dlg, const std::filesystem::path& file) {
-    dlg->setDirectory(QString::fromStdString(file.parent_path().string()));
-    auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    QDeadlineTimer deadline(5000);
-    while (!edit->hasFocus() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    edit->setText(QString::fromStdString(file.filename().string()));
-}
+using realdialogs::TypeFile;
+using realdialogs::WhenModal;
 
 TEST(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
     QString title, text;
@@ -229,6 +207,131 @@ TEST(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
         EXPECT_EQ(current, c.shown.last()) << c.filter;
         EXPECT_EQ(patterns, c.lastPatterns) << c.filter;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Confirming a file dialog leaves the working directory in the chosen file's folder;
+// cancelling one leaves it where it was.
+TEST(QtDialogs, ConfirmedFileDialogsLeaveTheWorkingDirectoryInTheFilesFolder) {
+    testfiles::TempDir tmp;
+    const std::filesystem::path maps = tmp.Path("maps");
+    std::filesystem::create_directory(maps);
+    testfiles::WriteBytes((maps / "level.vnx").string(), "[obj0]\n");
+    const QString saved = QDir::currentPath();
+    const struct {
+        bool save;
+        bool confirm;
+    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const auto& c : cases) {
+        const int i = int(&c - cases);
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(tmp.Path())));
+        realdialogs::AnswerFileDialog(c.confirm ? maps / (c.save ? "new.vnx" : "level.vnx")
+                                                : std::filesystem::path());
+        vcl::TFileDialogOptions options;
+        options.MustExist = false;
+        options.Filter = "Mapy|*.vnx";
+        std::string name;
+        const bool confirmed = c.save ? vcl::QtDialogs().SaveFile(nullptr, options, name)
+                                      : vcl::QtDialogs().OpenFile(nullptr, options, name);
+        EXPECT_EQ(confirmed, c.confirm) << i;
+        const std::filesystem::path expected = c.confirm ? maps : std::filesystem::path(tmp.Path());
+        EXPECT_EQ(QDir::currentPath().toStdString(), std::filesystem::canonical(expected).string())
+            << i;
+    }
+    QDir::setCurrent(saved);
+}
+
+// Waits until the preview holds a picture (or none), as the dialog's list follows the name.
+bool PreviewSettles(const vcl::TPictureBox* preview, bool picture) {
+    QDeadlineTimer deadline(5000);
+    while (preview->HasPicture() != picture && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return preview->HasPicture() == picture;
+}
+
+// The open-picture dialog is Qt's own widget dialog with a preview right of the file
+// list: the highlighted picture scaled down to fit and centred, a small one at its own
+// size, nothing for a file that is no readable picture or a folder.
+TEST(QtDialogs, PicturePreviewShowsTheHighlightedPicture) {
+    testfiles::TempDir tmp;
+    const std::filesystem::path dir = tmp.Path();
+    QImage big(400, 200, QImage::Format_RGB32);
+    big.fill(qRgb(10, 200, 30));
+    ASSERT_TRUE(big.save(QString::fromStdString((dir / "big.bmp").string()), "BMP"));
+    QImage small(20, 10, QImage::Format_RGB32);
+    small.fill(qRgb(200, 10, 30));
+    ASSERT_TRUE(small.save(QString::fromStdString((dir / "small.bmp").string()), "BMP"));
+    testfiles::WriteBytes((dir / "bad.bmp").string(), "no picture at all");
+    std::filesystem::create_directory(dir / "sub");
+
+    bool native = true, beside = false, shownBig = false, shownSmall = false;
+    bool clearedBad = false, clearedFolder = false;
+    QSize bigPicture, bigDrawn, smallDrawn;
+    QRect box, bigRect, smallRect;
+    WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
+        auto* preview = dlg->findChild<vcl::TPictureBox*>("PicturePreview");
+        auto* list = dlg->findChild<QWidget*>("splitter");  // the places and the file list
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(preview->HasPicture());
+        box = preview->rect();
+
+        TypeFile(dlg, dir / "big.bmp");
+        shownBig = PreviewSettles(preview, true);
+        beside = list->isVisible() && preview->isVisible() &&
+                 preview->mapTo(dlg, QPoint(0, 0)).x() >=
+                     list->mapTo(dlg, QPoint(list->width(), 0)).x();
+        bigPicture = preview->Picture().size();
+        bigRect = preview->TargetRect();
+
+        TypeFile(dlg, dir / "bad.bmp");
+        clearedBad = PreviewSettles(preview, false);
+
+        TypeFile(dlg, dir / "small.bmp");
+        shownSmall = PreviewSettles(preview, true);
+        smallRect = preview->TargetRect();
+
+        TypeFile(dlg, dir / "sub");
+        clearedFolder = PreviewSettles(preview, false);
+        dlg->reject();
+    });
+    vcl::TFileDialogOptions options;
+    options.Filter = "Pliki rzeźby terenu (bmp)|*.bmp";
+    options.MustExist = false;
+    options.PicturePreview = true;
+    std::string name;
+    EXPECT_FALSE(vcl::QtDialogs().OpenFile(nullptr, options, name));
+    EXPECT_FALSE(native);
+    EXPECT_TRUE(beside);
+    EXPECT_TRUE(shownBig);
+    EXPECT_EQ(bigPicture, QSize(400, 200));
+    // As large as fits, proportions kept, centred.
+    EXPECT_TRUE(box.contains(bigRect)) << bigRect.x() << "," << bigRect.y() << " "
+                                       << bigRect.width() << "x" << bigRect.height();
+    EXPECT_EQ(bigRect.width(), box.width());
+    EXPECT_NEAR(bigRect.height(), box.width() / 2, 1);
+    EXPECT_NEAR(bigRect.center().y(), box.center().y(), 1);
+    EXPECT_TRUE(clearedBad);
+    EXPECT_TRUE(shownSmall);
+    EXPECT_EQ(smallRect.size(), QSize(20, 10));
+    EXPECT_NEAR(smallRect.center().x(), box.center().x(), 1);
+    EXPECT_NEAR(smallRect.center().y(), box.center().y(), 1);
+    EXPECT_TRUE(clearedFolder);
+
+    // Another open dialog has no preview.
+    bool plainHasPreview = true;
+    WhenModal([&](QWidget* w) {
+        plainHasPreview = w->findChild<vcl::TPictureBox*>("PicturePreview") != nullptr;
+    });
+    options.PicturePreview = false;
+    EXPECT_FALSE(vcl::QtDialogs().OpenFile(nullptr, options, name));
+    EXPECT_FALSE(plainHasPreview);
 }
 
 } // namespace
