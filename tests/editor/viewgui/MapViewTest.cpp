@@ -15,10 +15,12 @@ TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
     const int before = MapsDrawn();
     frm->RefreshBtnClick(nullptr);
     EXPECT_EQ(MapsDrawn() - before, 1);
-    const QImage& bmp = frm->DrawBox->Bitmap();
-    ASSERT_EQ(bmp.size(), QSize(800, 800));
+    // The box is the whole map; the bitmap holds the part of it in view, the relief.
     EXPECT_EQ(frm->DrawBox->size(), QSize(800, 800));
-    EXPECT_EQ(bmp.pixel(400, 400), qRgb(20, 140, 60));
+    EXPECT_EQ(frm->DrawBox->MapSize(), QSize(800, 800));
+    const QImage& bmp = frm->DrawBox->Bitmap();
+    EXPECT_EQ(QRect(frm->DrawBox->PartOrigin(), bmp.size()), frm->DrawBox->InView());
+    EXPECT_EQ(bmp.pixel(100, 100), qRgb(20, 140, 60));
     EXPECT_EQ(Panel(1), "1,00 px/m");
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     EXPECT_EQ(Panel(3), "---");
@@ -34,8 +36,8 @@ TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
     EXPECT_TRUE(frm->PropertiesPanel->isEnabled());
     EXPECT_EQ(Panel(3), "Czołg");
     const QPoint c = WorldToScreen(editor.View, editor.Document.Selected->Pos);
-    EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 3, c.y()), qRgb(0, 0, 255));
-    EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 2, c.y()), qRgb(255, 255, 255));
+    EXPECT_EQ(Shown(c - QPoint(3, 0)), qRgb(0, 0, 255));
+    EXPECT_EQ(Shown(c - QPoint(2, 0)), qRgb(255, 255, 255));
 }
 
 TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
@@ -111,7 +113,7 @@ TEST_F(MapViewTest, ScrollerResizeMakesTheBoxASquareAndShowsTheBitmapScaledDown)
     const QSize client = frm->Scroller->viewport()->size();
     const int side = std::min(client.width(), client.height());
     EXPECT_EQ(frm->DrawBox->size(), QSize(side, side));
-    EXPECT_EQ(frm->DrawBox->Bitmap().size(), QSize(800, 800));
+    EXPECT_EQ(frm->DrawBox->MapSize(), QSize(800, 800));
     EXPECT_EQ(frm->DrawBox->TargetRect(), QRect(0, 0, side, side));
 }
 
