@@ -21,6 +21,11 @@ namespace {
 // Squares of 32-bit pixel distances need more than 64 bits.
 __extension__ typedef __int128 TWide;
 
+// A pixel known to lie inside a bitmap that is not shrunk.
+inline void PlotInside(TBoxCanvas& c, int64_t x, int64_t y) {
+    c.bits[(y - c.top) * c.stride + (x - c.left)] = c.pen;
+}
+
 inline void Plot(TBoxCanvas& c, int64_t x, int64_t y) {
     x -= c.left;
     y -= c.top;
@@ -77,6 +82,51 @@ TRange StepsWithin(int64_t centre, int s, int64_t lo, int64_t hi) {
     return s > 0 ? TRange{lo - centre, hi - centre} : TRange{centre - hi, centre - lo};
 }
 
+// The whole walk, for circles small enough that walking is cheaper than finding ranges.
+template <void (*kPlot)(TBoxCanvas&, int64_t, int64_t)>
+void WalkCircle(TBoxCanvas& c, int64_t cx, int64_t cy, int64_t r) {
+    int64_t x = 0, y = r, d = 1 - r;
+    while (x <= y) {
+        kPlot(c, cx + x, cy + y);
+        kPlot(c, cx - x, cy + y);
+        kPlot(c, cx + x, cy - y);
+        kPlot(c, cx - x, cy - y);
+        kPlot(c, cx + y, cy + x);
+        kPlot(c, cx - y, cy + x);
+        kPlot(c, cx + y, cy - x);
+        kPlot(c, cx - y, cy - x);
+        if (d < 0) {
+            d += 2 * x + 3;
+        } else {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
+    }
+}
+
+// The plain walk of a short line, step by step.
+void WalkLine(TBoxCanvas& c, int64_t x, int64_t y, int64_t x1, int64_t y1, int64_t dx, int64_t dy) {
+    const int sx = x1 > x ? 1 : x1 < x ? -1 : 0, sy = y1 > y ? 1 : y1 < y ? -1 : 0;
+    int64_t err = dx - dy;
+    for (;;) {
+        Plot(c, x, y);
+        if (x == x1 && y == y1) return;
+        const int64_t e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// Below this many steps walking is cheaper than finding the range of steps that show.
+constexpr int64_t kShortWalk = 64;
+
 } // namespace
 
 void DrawCircle(TBoxCanvas& c, int x, int y, int r) {
@@ -85,6 +135,14 @@ void DrawCircle(TBoxCanvas& c, int x, int y, int r) {
     const int64_t cx = x, cy = y;
     const int64_t c0 = c.left, c1 = c.left + c.columns - 1, r0 = c.top, r1 = c.top + c.height - 1;
     if (cx + radius < c0 || cx - radius > c1 || cy + radius < r0 || cy - radius > r1) return;
+    if (c.columns == c.width && cx - radius >= c0 && cx + radius <= c1 && cy - radius >= r0 && cy + radius <= r1) {
+        WalkCircle<PlotInside>(c, cx, cy, radius);
+        return;
+    }
+    if (radius <= kShortWalk) {
+        WalkCircle<Plot>(c, cx, cy, radius);
+        return;
+    }
     const TMidCircle mid{radius, 4 * TWide(radius) * radius};
     const int64_t last = mid.LastX();
     // Eight families of points: (cx ± x, cy ± y) and (cx ± y, cy ± x). For each, the steps
@@ -125,7 +183,18 @@ void DrawCircle(TBoxCanvas& c, int x, int y, int r) {
 }
 
 void DrawLine(TBoxCanvas& c, QPoint from, QPoint to) {
+    {
+        // Both ends beyond one side: nothing of the line can show.
+        const int64_t c0 = c.left, c1 = c.left + c.columns - 1, r0 = c.top, r1 = c.top + c.height - 1;
+        const int64_t x0 = from.x(), y0 = from.y(), x1 = to.x(), y1 = to.y();
+        if ((x0 < c0 && x1 < c0) || (x0 > c1 && x1 > c1) || (y0 < r0 && y1 < r0) || (y0 > r1 && y1 > r1))
+            return;
+    }
     const int64_t dx = std::llabs(int64_t(to.x()) - from.x()), dy = std::llabs(int64_t(to.y()) - from.y());
+    if (std::max(dx, dy) <= kShortWalk) {
+        WalkLine(c, from.x(), from.y(), to.x(), to.y(), dx, dy);
+        return;
+    }
     const bool xMajor = dx >= dy;
     // Walked along the major axis a, one pixel a step; the minor axis b steps m(k) times
     // by step k, the first m with (2m + 1) D >= 2 k d.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include "editor/core/view/MapRaster.h"
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/ViewMapping.h"
@@ -48,6 +49,10 @@ void DrawBackgroundOf(const TMapScene& scene, QImage& out, const std::vector<int
     const QImage src = relief.copy(cl, rl, ch - cl + 1, rh - rl + 1).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y) {
         if (sr[size_t(y)] < 0) continue;
+        if (y > 0 && sr[size_t(y)] == sr[size_t(y) - 1]) {  // the row above again
+            std::memcpy(out.scanLine(y), out.constScanLine(y - 1), size_t(out.width()) * 4);
+            continue;
+        }
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sr[size_t(y)] - rl));
         auto* px = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
@@ -55,7 +60,11 @@ void DrawBackgroundOf(const TMapScene& scene, QImage& out, const std::vector<int
     }
 }
 
-void DrawObject(TBoxCanvas& canvas, const TSceneObject& o) {
+void DrawObject(TBoxCanvas& canvas, const TViewState& view, const TSceneObject& o) {
+    const int64_t cx = o.Centre.x(), cy = o.Centre.y();
+    if (cx + o.Reach < canvas.left || cx - o.Reach >= canvas.left + canvas.columns ||
+        cy + o.Reach < canvas.top || cy - o.Reach >= canvas.top + canvas.height)
+        return;
     canvas.pen = o.Pen;
     DrawCircle(canvas, o.Centre.x(), o.Centre.y(), o.Radius);
     if (o.Selected) {
@@ -63,7 +72,20 @@ void DrawObject(TBoxCanvas& canvas, const TSceneObject& o) {
         DrawCircle(canvas, o.Centre.x(), o.Centre.y(), o.Ring);
         canvas.pen = o.Pen;
     }
-    DrawLine(canvas, o.Centre, o.LineEnd);
+    const float a = DirToAngle(o.Dir);
+    TWorldPos end;
+    end.X = static_cast<float>(o.Pos.X + std::cos(a) * o.Metres);
+    end.Y = static_cast<float>(o.Pos.Y + std::sin(a) * o.Metres);
+    DrawLine(canvas, o.Centre, WorldToScreen(view, end));
+}
+
+// How far from the centre the object's pixels can lie: its radius, and the line's end
+// with the rounding of its 32-bit world position, in pixels, and a pixel's rounding more.
+int ReachOf(const TViewState& view, const TCObject& obj, float radius) {
+    const double r = std::fabs(double(radius));
+    const double span = std::max(std::fabs(double(obj.Pos.X)), std::fabs(double(obj.Pos.Y))) + r + 1;
+    const double px = (r + span * 2.5e-7) * view.Scale + 3;
+    return px < double(INT_MAX) ? static_cast<int>(px) : INT_MAX;
 }
 
 std::vector<int64_t> Run(int64_t from, int n) {
@@ -77,6 +99,9 @@ std::vector<int64_t> Run(int64_t from, int n) {
 std::vector<TSceneObject> SceneObjects(const TViewState& view, QSize box, const TObjectList& objects,
                                        const TCObject* selected) {
     std::vector<TSceneObject> out;
+    out.reserve(objects.size());
+    QRgb pens[256];
+    for (int k = 0; k < 256; ++k) pens[k] = KindColour(uint8_t(k)).rgb();
     const int w = box.width(), h = box.height();
     for (const auto& obj : objects) {
         const TCCat* cat = obj->Cat;
@@ -85,13 +110,9 @@ std::vector<TSceneObject> SceneObjects(const TViewState& view, QSize box, const 
         // Only the centre decides, against the whole box.
         if (c.x() < 0 || c.x() > w || c.y() < 0 || c.y() > h) continue;
         if (cat->Name == "null") continue;
-        const float a = DirToAngle(obj->Dir);
-        TWorldPos end;
-        end.X = static_cast<float>(obj->Pos.X + std::cos(a) * cat->Radius);
-        end.Y = static_cast<float>(obj->Pos.Y + std::sin(a) * cat->Radius);
-        out.push_back({c, WorldToScreen(view, end), MetresToPx(view, cat->Radius),
-                       MetresToPx(view, cat->Radius / 2), obj.get() == selected,
-                       KindColour(cat->Kind).rgb()});
+        out.push_back({c, MetresToPx(view, cat->Radius), MetresToPx(view, cat->Radius / 2),
+                       ReachOf(view, *obj, cat->Radius), obj.get() == selected, pens[cat->Kind],
+                       obj->Pos, obj->Dir, cat->Radius});
     }
     return out;
 }
@@ -106,7 +127,7 @@ TMapScene MakeScene(const TViewState& view, const TObjectList& objects, const TC
 void DrawSceneObjects(const TMapScene& scene, QImage& part, QPoint origin) {
     if (part.depth() != 32) part.convertTo(QImage::Format_RGB32);  // the canvas writes 32-bit pixels
     TBoxCanvas canvas(part, origin);
-    for (const TSceneObject& o : scene.Objects) DrawObject(canvas, o);
+    for (const TSceneObject& o : scene.Objects) DrawObject(canvas, scene.View, o);
 }
 
 void DrawScenePart(const TMapScene& scene, QImage& part, QPoint origin) {
@@ -132,8 +153,7 @@ QImage DrawSceneShrunk(const TMapScene& scene, QSize shown) {
     std::vector<std::vector<uint32_t>> reach(rows.size());
     for (size_t n = 0; n < scene.Objects.size(); ++n) {
         const TSceneObject& o = scene.Objects[n];
-        const int64_t r = std::max<int64_t>(std::llabs(int64_t(o.Radius)),
-                                            std::llabs(int64_t(o.LineEnd.y()) - o.Centre.y()));
+        const int64_t r = o.Reach;
         const auto lo = std::lower_bound(rows.begin(), rows.end(), int64_t(o.Centre.y()) - r);
         const auto hi = std::upper_bound(rows.begin(), rows.end(), int64_t(o.Centre.y()) + r);
         for (auto it = lo; it < hi; ++it) reach[size_t(it - rows.begin())].push_back(uint32_t(n));
@@ -142,7 +162,7 @@ QImage DrawSceneShrunk(const TMapScene& scene, QSize shown) {
         if (reach[j].empty()) continue;
         QImage row(out.scanLine(int(j)), out.width(), 1, out.bytesPerLine(), QImage::Format_RGB32);
         TBoxCanvas canvas(row, QPoint(0, int(rows[j])), W);
-        for (uint32_t n : reach[j]) DrawObject(canvas, scene.Objects[n]);
+        for (uint32_t n : reach[j]) DrawObject(canvas, scene.View, scene.Objects[n]);
     }
     return out;
 }

@@ -9,13 +9,17 @@
 #include <vector>
 #include "editor/core/model/EditorState.h"
 
-// An object as the redraw found it: box pixels and pen.
+// An object as the redraw found it: its centre and circles in box pixels, and what its
+// heading line is drawn from once the line can show.
 struct TSceneObject {
-    QPoint Centre, LineEnd;
+    QPoint Centre;
     int Radius;
-    int Ring;  // the white ring, drawn for the selected object only
+    int Ring;   // the white ring, drawn for the selected object only
+    int Reach;  // no pixel of the object lies farther from the centre, on either axis
     bool Selected;
     QRgb Pen;
+    TWorldPos Pos;
+    float Dir, Metres;  // heading and radius in metres
 };
 
 struct TMapScene {
