@@ -212,7 +212,7 @@ void DrawLine(TBoxCanvas& c, QPoint from, QPoint to) {
         if (b0 < blo || b0 > bhi) return;
     } else {
         const TRange m = StepsWithin(b0, sb, blo, bhi);  // the minor steps that fit
-        if (m.hi < 0) return;
+        if (m.hi < 0 || m.lo > d) return;  // the minor steps never reach the bitmap
         // m(k) >= v from k = floor((2v - 1) D / (2d)) + 1 on.
         auto firstK = [&](int64_t v) {
             return static_cast<int64_t>(TWide(2 * v - 1) * D / (2 * TWide(d))) + 1;

@@ -50,3 +50,20 @@ TEST_F(HighZoomTest, TheMenuZoomsTo14And17AndThenTo20AndTheMapShowsWhereverItScr
     ExpectInViewOnly(20.0, 16000);
     for (const TCObject* o : {far, middle, corner}) ExpectDrawn(o);
 }
+
+// Far beyond 20 px/m: a box of 8,000,000 pixels a side still draws at the cost of its
+// part in view; only a box larger than a widget can be is refused.
+TEST_F(HighZoomTest, TenThousandPixelsAMetreDrawAndTheWidgetLimitIsReported) {
+    const TCObject* middle = Place(tank, 12.5f, -7.25f, 1.0f);
+    dialogs.QueryAnswers.push_back({true, "20"});  // the track at its end: nothing snaps
+    frm->Ustaw1->trigger();
+    dialogs.QueryAnswers.push_back({true, "10000"});
+    frm->Ustaw1->trigger();
+    QApplication::processEvents();
+    ExpectInViewOnly(10000.0, 8000000);
+    ExpectDrawn(middle);
+    dialogs.QueryAnswers.push_back({true, "30000"});  // 24,000,000 a side
+    frm->Ustaw1->trigger();
+    EXPECT_EQ(ErrorBoxes(), 1u);
+    EXPECT_EQ(Panel(2), "Proszę zaczekaj...");
+}
