@@ -6,9 +6,10 @@
 // as the class library would, right after construction).
 //
 // DrawBox is a TMapBox: the box of the whole map, of which only the part in view is drawn
-// (MapBox.h); its press, move and release reach DrawBoxMouseDown/Move/Up. The Scroller's resize reaches
-// ScrollerResize, the zoom track's valueChanged ZoomTrackChange, and every wheel turn
-// over the window's widgets FormMouseWheel first (FormWheel.h).
+// (MapBox.h); its press, move and release reach DrawBoxMouseDown/Move/Up. The Scroller's
+// resize reaches ScrollerResize, the zoom track's valueChanged ZoomTrackChange, and every
+// wheel turn over the window's widgets the focused control and then FormMouseWheel
+// (FormWheel.h).
 #include <QColor>
 #include <QMainWindow>
 #include <QPixmap>
