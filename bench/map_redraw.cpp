@@ -5,6 +5,7 @@
 #include <random>
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/MapScene.h"
 #include "editor/core/view/MapTools.h"
 
 namespace {
@@ -79,6 +80,29 @@ static void BM_RedrawDefaultView(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RedrawDefaultView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The two halves of a redraw in the window: the scene of the whole map, and the part of
+// the box that the scroll box shows at the window's default size (345 by 405 pixels).
+static void BM_SceneOfTheMap(benchmark::State& state) {
+    Crowd crowd(100000);
+    crowd.view.Scale = static_cast<double>(state.range(0)) / 100.0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeScene(crowd.view, *crowd.doc.Objects, crowd.doc.Selected, &crowd.relief));
+}
+BENCHMARK(BM_SceneOfTheMap)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+static void BM_PartInView(benchmark::State& state) {
+    Crowd crowd(100000);
+    crowd.view.Scale = static_cast<double>(state.range(0)) / 100.0;
+    const TMapScene scene = MakeScene(crowd.view, *crowd.doc.Objects, crowd.doc.Selected, &crowd.relief);
+    QImage part(345, 405, QImage::Format_RGB32);
+    const QPoint middle(scene.Box.width() / 2 - 172, scene.Box.height() / 2 - 202);
+    for (auto _ : state) {
+        DrawScenePart(scene, part, middle);
+        benchmark::DoNotOptimize(part.constBits());
+    }
+}
+BENCHMARK(BM_PartInView)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 static void BM_NearestSearch(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));

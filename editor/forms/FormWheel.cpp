@@ -1,5 +1,6 @@
 #include "editor/forms/FormWheel.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QWheelEvent>
 #include <QWidget>
@@ -38,6 +39,18 @@ bool TFormWheel::KeeperTakes(int delta) {
     return false;
 }
 
+void TFormWheel::PassToFocus(const QWheelEvent* e) {
+    QWidget* focus = form_->focusWidget();
+    if (!focus || !focus->isEnabled()) return;
+    // A scroll area takes the wheel through its client area.
+    QWidget* target = focus;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(focus)) target = area->viewport();
+    QWheelEvent copy(target->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(),
+                     e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source());
+    // Travels up from there while ignored, as any wheel event does.
+    QCoreApplication::sendEvent(target, &copy);
+}
+
 bool TFormWheel::eventFilter(QObject* watched, QEvent* e) {
     // Only the delivery from the window system counts: a turn that a widget ignores
     // travels on to its parents as a non-spontaneous copy, and must not zoom twice.
@@ -45,8 +58,11 @@ bool TFormWheel::eventFilter(QObject* watched, QEvent* e) {
         return false;
     if (static_cast<QWidget*>(watched)->window() != form_) return false;
     auto* wheel = static_cast<QWheelEvent*>(e);
+    // The turn belongs to the control that has the focus, not to the one under the
+    // pointer: it goes there first, and on to the form unless that control keeps it.
     const int turn = WheelTurn(wheel);
-    if (turn == 0) return false;  // a sideways turn is no wheel turn here
-    if (KeeperTakes(turn)) return false;
-    return handler_(wheel);
+    const bool kept = turn != 0 && KeeperTakes(turn);
+    PassToFocus(wheel);
+    if (turn != 0 && !kept) handler_(wheel);
+    return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The form's mouse-wheel event: every turn of the wheel over one of the window's widgets
-// reaches the form's handler first, wherever the pointer is, and then goes on to that
-// widget as usual unless the handler took it. While a control that keeps the wheel for
-// itself has the focus, it takes every whole notch (120) that its turns add up to, and
-// the form is asked only for a turn that completes no notch.
+// The form's mouse-wheel event: a turn of the wheel over one of the window's widgets goes,
+// wherever the pointer is, to the control that has the focus, which takes it in its usual
+// way (a tree or list scrolls), and then to the form's handler. The widget under the
+// pointer does not see it unless it has the focus. While a control that keeps the wheel
+// for itself has the focus, it takes every whole notch (120) that its turns add up to,
+// and the form is asked only for a turn that completes no notch.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -18,7 +19,7 @@ int WheelTurn(const QWheelEvent* e);
 
 class TFormWheel : public QObject {
 public:
-    // Returns true when the handler took the turn (the widget then does not see it).
+    // The handler's result is not used: the focused control has had the turn already.
     using THandler = std::function<bool(QWheelEvent*)>;
     TFormWheel(QWidget* form, THandler handler);
     ~TFormWheel() override;
@@ -36,6 +37,8 @@ private:
     };
     // True when the focused keeper takes this turn.
     bool KeeperTakes(int delta);
+    // The turn, as the focused control would have it from the window system.
+    void PassToFocus(const QWheelEvent* e);
 
     QWidget* form_;
     THandler handler_;

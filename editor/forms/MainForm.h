@@ -5,11 +5,11 @@
 // binds every control's event to its handler; it does not run FormCreate (main does,
 // as the class library would, right after construction).
 //
-// DrawBox is a TPictureBox (platform/gui): its Bitmap() is the map bitmap, its display
-// rule (not stretched, not centred, proportional) is the picture box's own; its press,
-// move and release reach DrawBoxMouseDown/Move/Up. The Scroller's resize reaches
-// ScrollerResize, the zoom track's valueChanged ZoomTrackChange, and every wheel turn
-// over the window's widgets FormMouseWheel first (FormWheel.h).
+// DrawBox is a TMapBox: the box of the whole map, of which only the part in view is drawn
+// (MapBox.h); its press, move and release reach DrawBoxMouseDown/Move/Up. The Scroller's
+// resize reaches ScrollerResize, the zoom track's valueChanged ZoomTrackChange, and every
+// wheel turn over the window's widgets the focused control and then FormMouseWheel
+// (FormWheel.h).
 #include <QColor>
 #include <QMainWindow>
 #include <QPixmap>
@@ -17,6 +17,7 @@
 #include <vector>
 #include "editor/core/process/HostProcess.h"
 #include "editor/forms/CloseAction.h"
+#include "editor/forms/MapBox.h"
 #include "platform/gui/Dialogs.h"
 
 class QAction;
@@ -129,7 +130,7 @@ public:
 
     // Map view
     QScrollArea* Scroller = nullptr;
-    vcl::TPictureBox* DrawBox = nullptr;
+    TMapBox* DrawBox = nullptr;
 
     // Properties panel
     QWidget* PropertiesPanel = nullptr;

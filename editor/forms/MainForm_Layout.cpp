@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -172,6 +173,11 @@ void TMainFrm::BuildPanels() {
     ItemSelector = Named(new QTreeWidget(Splitter4), "ItemSelector");
     ItemSelector->setHeaderHidden(true);
     ItemSelector->setIndentation(19);
+    // A title wider than the tree is not cut: the column takes its width and the tree
+    // scrolls sideways to it.
+    ItemSelector->header()->setStretchLastSection(false);
+    ItemSelector->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ItemSelector->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Splitter4->setSizes({128, 300});
     Splitter4->setStretchFactor(1, 1);
     left->addWidget(Splitter4, 1);
@@ -197,8 +203,7 @@ void TMainFrm::BuildPanels() {
     Scroller->setWidgetResizable(false);
     Scroller->setFocusPolicy(Qt::NoFocus);  // no tab stop
     Scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DrawBox = Named(new vcl::TPictureBox, "DrawBox");
-    DrawBox->Proportional = true;
+    DrawBox = Named(new TMapBox, "DrawBox");
     DrawBox->setMouseTracking(true);
     DrawBox->CaptureButtons = Qt::LeftButton | Qt::MiddleButton;  // the pan follows off the map
     Scroller->setWidget(DrawBox);

@@ -3,12 +3,11 @@
 #include <QScrollBar>
 #include "editor/core/model/EditorState.h"
 #include "editor/core/process/HostProcess.h"
-#include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/MapScene.h"
 #include "editor/core/view/Zoom.h"
 #include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
-#include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
@@ -20,21 +19,13 @@ void TMainFrm::UpdateMap() {
         // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
         ZoomTrack->setValue(TrackPositionFor(Editor.View.Scale));
 
-        const QSize size = MapBoxSize(Editor.View);
-        DrawBox->resize(size);
-        QImage& bitmap = DrawBox->Bitmap();
-        if (bitmap.size() != size) {
-            bitmap = QImage(size, QImage::Format_RGB32);
-            if (bitmap.isNull() && !size.isEmpty())
-                throw vcl::EOutOfResources("Out of system resources");
-        }
-        if (!size.isEmpty()) {
-            DrawBackground(Editor.View, bitmap, Editor.Document.Relief.get());
-            static const TObjectList none;
-            DrawObjects(Editor.View, bitmap, Editor.Document.Objects ? *Editor.Document.Objects : none, Editor.Document.Selected);
-            emit MapDrawn();
-        }
-        DrawBox->update();
+        static const TObjectList none;
+        TMapScene scene = MakeScene(Editor.View, Editor.Document.Objects ? *Editor.Document.Objects : none,
+                                    Editor.Document.Selected, Editor.Document.Relief.get());
+        const bool drawn = !scene.Box.isEmpty();
+        // Sized to the whole map; only the part in view is drawn, now and as it scrolls.
+        DrawBox->ShowScene(std::move(scene));
+        if (drawn) emit MapDrawn();
 
         if (!Editor.Document.Objects || Editor.Document.Objects->empty()) Editor.Document.Selected = nullptr;
         HidePleaseWait();

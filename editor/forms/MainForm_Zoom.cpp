@@ -1,5 +1,6 @@
 // The zoom commands, the wheel and the zoom track's feedback.
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/Zoom.h"
 #include "editor/forms/MainForm.h"
@@ -42,6 +43,15 @@ void TMainFrm::ZoomTrackChange(QObject*) {
 
 void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, const QPoint&,
                               bool&) {
-    // Handled stays unset: the focused control takes the turn as well.
-    if (WheelZoom(Editor.View, DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
+    // Handled stays unset: the focused control has taken the turn as well.
+    if (!WheelZoom(Editor.View, DrawBox->width(), DrawBox->height(), WheelDelta)) return;
+    // The track would snap the new scale and draw the map with it in a redraw of its own
+    // before this one drew the same map again: snapped here, a notch draws once.
+    const int position = TrackPositionFor(Editor.View.Scale);
+    if (position != ZoomTrack->value()) {
+        Editor.View.Scale = ScaleFromTrack(position);
+        const QSignalBlocker quiet(ZoomTrack);
+        ZoomTrack->setValue(position);
+    }
+    UpdateMap();
 }

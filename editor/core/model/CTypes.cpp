@@ -106,3 +106,5 @@ float ParseFloat(const std::string& text) {
     if (dot != std::string::npos) t[dot] = sep;
     return ConvertPart(t, sep);
 }
+
+float StrToSingle(const std::string& text) { return ConvertPart(text, vcl::FormatSettings().DecimalSeparator); }

@@ -73,3 +73,6 @@ std::string FormatPos(const TWorldPos& pos);
 // Raises vcl::EConvertError "'<text>' is not a valid floating point value".
 TWorldPos ParsePos(const std::string& text);
 float ParseFloat(const std::string& text);
+// A number in the user's number format as a 32-bit float; a number beyond that range
+// fails like any other text that is no number, with the same error.
+float StrToSingle(const std::string& text);

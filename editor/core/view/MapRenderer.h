@@ -7,9 +7,9 @@
 #include <cstdint>
 #include "editor/core/model/EditorState.h"
 
-// Largest bitmap the redraw makes; anything larger is refused with an error.
-constexpr int kMaxBoxSide = 16384;
-constexpr int64_t kMaxBoxPixels = int64_t(1) << 26;
+// Largest box side: a widget can be no larger. Only the part of the box in view is ever
+// drawn, so the box's area costs nothing.
+constexpr int kMaxBoxSide = (1 << 24) - 1;
 
 QColor KindColour(uint8_t kind);
 inline QColor BackgroundColour() { return QColor(240, 120, 0); }
@@ -23,10 +23,11 @@ struct TReliefRect {
 TReliefRect ReliefSourceRect(const TViewState& view);
 
 // The box size for the current view and Scale. Raises vcl::Exception for a Scale at or
-// below 0 and for a box too large to allocate.
+// below 0 and for a box larger than kMaxBoxSide.
 QSize MapBoxSize(const TViewState& view);
 
-// Background and the stretched relief over the whole image.
+// Background and the relief stretched over the whole image, nearest pixel (the source
+// pixel under each box pixel's centre).
 void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
 // Every drawable object in list order, straight into the box's pixels (MapRaster.h):
 // kind circle, the selected one's white inner ring, heading line.

@@ -13,7 +13,8 @@ void ConfirmObject(const TCatsList& cats, TCObject& obj, const std::string& catT
                    const std::string& dirText, const TGridRows& rows) {
     obj.Cat = cats.FindCat(catText);
     obj.Pos = ParsePos(posText);
-    obj.Dir = static_cast<float>(vcl::StrToFloat(dirText));
+    // Beyond the 32-bit range the heading could be neither drawn nor saved and read back.
+    obj.Dir = StrToSingle(dirText);
     if (!obj.Props) obj.Props = std::make_unique<TPropsList>();
     obj.Props->Clear();
     for (const auto& [name, value] : rows) obj.Props->SetProp(name, value);

@@ -4,9 +4,11 @@
 #include "editor/core/model/EditorState.h"
 
 int64_t RoundHalfEven(double value) {
-    // nearbyint follows the current rounding mode, which is to-nearest-even by default;
-    // values out of the 64-bit range have no meaningful pixel anyway.
-    const double r = std::nearbyint(value);
+    // rint follows the current rounding mode, which is to-nearest-even by default, as
+    // nearbyint does, without saving and restoring the floating-point state on every
+    // call (several calls an object in every redraw); values out of the 64-bit range
+    // have no meaningful pixel anyway.
+    const double r = std::rint(value);
     if (!(r > -9.2e18 && r < 9.2e18)) return r > 0 ? INT64_MAX : (r < 0 ? INT64_MIN : 0);
     return static_cast<int64_t>(r);
 }

@@ -59,9 +59,14 @@ TEST_F(MappingTest, BoxSizeRefusesZeroNegativeAndHugeScales) {
         view.Scale = s;
         EXPECT_THROW(MapBoxSize(view), std::exception) << s;
     }
-    view.Scale = 20.0;  // 16000 a side: more than the redraw allocates
+    // Only the part in view is drawn: any box fits that a widget can be.
+    view.Scale = 20.0;
+    EXPECT_EQ(MapBoxSize(view), QSize(16000, 16000));
+    view.Scale = 20971.5;  // 16,777,200 a side
+    EXPECT_EQ(MapBoxSize(view), QSize(16777200, 16777200));
+    view.Scale = 20972.0;  // 16,777,600 a side: more than a widget can be
     EXPECT_THROW(MapBoxSize(view), std::exception);
-    view.Scale = 10.0;  // 8000 a side fits
+    view.Scale = 10.0;
     EXPECT_EQ(MapBoxSize(view), QSize(8000, 8000));
 }
 

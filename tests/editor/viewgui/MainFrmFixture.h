@@ -81,6 +81,13 @@ protected:
         for (const auto& c : dialogs.Calls) n += c.Caption == "Vire Editor error";
         return n;
     }
+    // A pixel of the box as the box shows it, scrolled into view first.
+    QRgb Shown(QPoint p) {
+        QApplication::processEvents();  // the scroll bars that the box brings, laid out
+        frm->Scroller->ensureVisible(p.x(), p.y(), 1, 1);
+        QApplication::processEvents();
+        return frm->DrawBox->grab(QRect(p, QSize(1, 1))).toImage().pixel(0, 0);
+    }
     std::string LogText() const { return LoadingFrm->LogRich->toPlainText().toStdString(); }
 
     // Mouse events straight to the draw box, in its own pixels.

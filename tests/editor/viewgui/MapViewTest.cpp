@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QWindow>
 #include "MainFrmFixture.h"
+#include "editor/core/view/MapScene.h"
 #include "platform/Picture.h"
 #include "tests/support/TestFiles.h"
 
@@ -16,10 +17,12 @@ TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
     const int before = MapsDrawn();
     frm->RefreshBtnClick(nullptr);
     EXPECT_EQ(MapsDrawn() - before, 1);
-    const QImage& bmp = frm->DrawBox->Bitmap();
-    ASSERT_EQ(bmp.size(), QSize(800, 800));
+    // The box is the whole map; the bitmap holds the part of it in view, the relief.
     EXPECT_EQ(frm->DrawBox->size(), QSize(800, 800));
-    EXPECT_EQ(bmp.pixel(400, 400), qRgb(20, 140, 60));
+    EXPECT_EQ(frm->DrawBox->MapSize(), QSize(800, 800));
+    const QImage& bmp = frm->DrawBox->Bitmap();
+    EXPECT_EQ(QRect(frm->DrawBox->PartOrigin(), bmp.size()), frm->DrawBox->InView());
+    EXPECT_EQ(bmp.pixel(100, 100), qRgb(20, 140, 60));
     EXPECT_EQ(Panel(1), "1,00 px/m");
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     EXPECT_EQ(Panel(3), "---");
@@ -35,8 +38,8 @@ TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
     EXPECT_TRUE(frm->PropertiesPanel->isEnabled());
     EXPECT_EQ(Panel(3), "Czołg");
     const QPoint c = WorldToScreen(editor.View, editor.Document.Selected->Pos);
-    EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 3, c.y()), qRgb(0, 0, 255));
-    EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 2, c.y()), qRgb(255, 255, 255));
+    EXPECT_EQ(Shown(c - QPoint(3, 0)), qRgb(0, 0, 255));
+    EXPECT_EQ(Shown(c - QPoint(2, 0)), qRgb(255, 255, 255));
 }
 
 TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
@@ -113,7 +116,7 @@ TEST_F(MapViewTest, ScrollerResizeMakesTheBoxASquareAndShowsTheBitmapScaledDown)
     const QSize client = frm->Scroller->viewport()->size();
     const int side = std::min(client.width(), client.height());
     EXPECT_EQ(frm->DrawBox->size(), QSize(side, side));
-    EXPECT_EQ(frm->DrawBox->Bitmap().size(), QSize(800, 800));
+    EXPECT_EQ(frm->DrawBox->MapSize(), QSize(800, 800));
     EXPECT_EQ(frm->DrawBox->TargetRect(), QRect(0, 0, side, side));
 }
 
@@ -166,4 +169,48 @@ TEST_F(MapViewTest, TheBoxFollowsTheClientAreaOnEveryResizeAndSplitterDrag) {
         ASSERT_NE(frm->Scroller->viewport()->width(), before) << d.what;
         expectSquareOfTheClient(d.what);
     }
+}
+
+// The box holds only the part in view. Scrolled anywhere, and shrunk to a square by a
+// resize of the scroll box, it shows pixel for pixel what the one bitmap of the whole
+// map shows (shrunk, the bitmap's pixel under each shown pixel's centre).
+TEST_F(MapViewTest, ScrolledOrShrunkTheBoxShowsWhatTheWholeBitmapShows) {
+    QImage relief(161, 161, QImage::Format_RGB32);
+    for (int y = 0; y < 161; ++y)
+        for (int x = 0; x < 161; ++x) relief.setPixel(x, y, qRgb(x, y, 99));
+    *editor.Document.Relief = relief;
+    for (int i = 0; i < 300; ++i)
+        Place(i % 2 ? tank : house, float(i * 37 % 820) - 410, float(i * 53 % 830) - 415, float(i % 20) / 10);
+    editor.Document.Selected = (*editor.Document.Objects)[150].get();
+    editor.View.Scale = 1.25;
+    frm->ZoomTrack->setValue(125);  // a 1000 px box, drawn
+    QApplication::processEvents();
+    ASSERT_EQ(frm->DrawBox->size(), QSize(1000, 1000));
+    QImage whole(1000, 1000, QImage::Format_RGB32);
+    DrawBackground(editor.View, whole, &relief);
+    DrawObjects(editor.View, whole, *editor.Document.Objects, editor.Document.Selected);
+
+    QScrollBar* h = frm->Scroller->horizontalScrollBar();
+    QScrollBar* v = frm->Scroller->verticalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    for (const double f : {0.0, 0.37, 1.0}) {
+        h->setValue(int(h->maximum() * f));
+        v->setValue(int(v->maximum() * (1 - f)));
+        QApplication::processEvents();
+        const QRect inView = frm->DrawBox->InView();
+        const QImage shown = frm->DrawBox->grab(inView).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown, whole.copy(inView)) << f;
+    }
+
+    frm->Scroller->setMaximumSize(357, 414);  // the scroll box shrinks: a square box
+    QApplication::processEvents();
+    const QRect target = frm->DrawBox->TargetRect();
+    ASSERT_EQ(target.size(), frm->DrawBox->size());
+    ASSERT_LT(target.width(), 1000);
+    const QImage shown = frm->DrawBox->grab(target).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), whole.pixel(SampledPixel(x, target.width(), 1000),
+                                                     SampledPixel(y, target.height(), 1000)))
+                << x << "," << y;
 }

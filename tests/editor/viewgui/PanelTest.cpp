@@ -1,4 +1,5 @@
 // The wait state, the selection display and the properties panel's commands.
+#include <QPushButton>
 #include "MainFrmFixture.h"
 #include "editor/core/model/EditorState.h"
 
@@ -216,4 +217,49 @@ TEST_F(PanelTest, TheFixedHeaderRowNeverBecomesCurrent) {
     frm->Usuzaznwaciwo1Click(nullptr);
     EXPECT_EQ(g->Cells(0, 0), "Nazwa");
     EXPECT_EQ(g->Cells(0, 1), "b");
+}
+
+// A heading beyond the 32-bit range, typed and confirmed with a click, is refused as a
+// position is: the conversion's error box, category and position stored, the rest kept.
+TEST_F(PanelTest, AHeadingBeyondTheFloatRangeIsRefusedLikeAPosition) {
+    TCObject* o = Place(tank, 1, 1, 0.25f);
+    o->Props->SetProp("x", "1");
+    editor.Document.Selected = o;
+    frm->RefreshObjectInfo();
+    auto type = [&](QLineEdit* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    };
+    auto confirm = [&] {
+        QTest::mouseClick(frm->PropsConfirmBtn, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const struct { const char* pos; const char* dir; const char* refused; } cases[] = {
+        {"1e39;0", "0,5", "'1e39' is not a valid floating point value."},
+        {"7;8", "1e39", "'1e39' is not a valid floating point value."},
+        {"7;8", "-3,5e38", "'-3,5e38' is not a valid floating point value."},
+    };
+    for (const auto& c : cases) {
+        type(frm->CatEdt, "e3house");
+        type(frm->PosEdt, c.pos);
+        type(frm->DirEdt, c.dir);
+        const size_t before = dialogs.Calls.size();
+        confirm();
+        ASSERT_EQ(dialogs.Calls.size(), before + 1) << c.dir;
+        EXPECT_EQ(dialogs.Calls.back().Kind, "message");
+        EXPECT_EQ(dialogs.Calls.back().Text, c.refused);
+        EXPECT_EQ(o->Cat, house);
+        EXPECT_FLOAT_EQ(o->Dir, 0.25f) << c.dir;
+        EXPECT_EQ(o->Props->Count(), 1);
+        EXPECT_EQ(Text(frm->DirEdt), c.dir);  // not refreshed
+        o->Cat = tank;
+    }
+    EXPECT_FLOAT_EQ(o->Pos.X, 7);
+    // The largest heading that a 32-bit float holds is taken, shown, and reads back.
+    type(frm->DirEdt, "3,4e38");
+    confirm();
+    EXPECT_FLOAT_EQ(o->Dir, 3.4e38f);
+    EXPECT_EQ(StrToSingle(Text(frm->DirEdt)), o->Dir);
 }

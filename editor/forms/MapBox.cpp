@@ -1,0 +1,76 @@
+#include "editor/forms/MapBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include "platform/gui/Application.h"
+
+TMapBox::TMapBox(QWidget* parent) : vcl::TPictureBox(parent) {}
+
+TMapBox::~TMapBox() = default;
+
+void TMapBox::ShowScene(TMapScene scene) {
+    scene_ = std::make_unique<TMapScene>(std::move(scene));
+    shrunk_ = QImage();
+    Bitmap() = QImage();
+    // The scroll box places the box for its new size at once when shown; the part in
+    // view follows from there.
+    resize(scene_->Box);
+    HoldInView();
+    update();
+}
+
+QSize TMapBox::MapSize() const { return scene_ ? scene_->Box : QSize(); }
+
+QRect TMapBox::TargetRect() const {
+    if (!scene_) return {};
+    const int bw = width(), bh = height();
+    int w = scene_->Box.width(), h = scene_->Box.height();
+    if ((w > bw || h > bh) && w > 0 && h > 0) {
+        // Largest size with the map's proportions that fits the box.
+        if (static_cast<qint64>(bw) * h <= static_cast<qint64>(bh) * w) {
+            h = static_cast<int>(static_cast<qint64>(h) * bw / w);
+            w = bw;
+        } else {
+            w = static_cast<int>(static_cast<qint64>(w) * bh / h);
+            h = bh;
+        }
+    }
+    return QRect(0, 0, w, h);
+}
+
+QRect TMapBox::InView() const {
+    const QWidget* client = parentWidget();
+    if (!client) return rect();
+    return QRect(mapFromParent(QPoint(0, 0)), client->size()) & rect();
+}
+
+void TMapBox::HoldInView() {
+    if (!scene_) return;
+    const QRect want = InView() & QRect(QPoint(0, 0), scene_->Box);
+    const QRect held(origin_, Bitmap().size());
+    if (!Bitmap().isNull() && held.contains(want)) return;
+    if (want.isEmpty()) return;
+    QImage part(want.size(), QImage::Format_RGB32);
+    if (part.isNull()) throw std::bad_alloc();
+    DrawScenePart(*scene_, part, want.topLeft());
+    origin_ = want.topLeft();
+    Bitmap() = std::move(part);
+}
+
+void TMapBox::paintEvent(QPaintEvent* event) {
+    if (!scene_) return;
+    const QRect target = TargetRect();
+    const QRect exposed = event->rect() & target;
+    if (exposed.isEmpty()) return;
+    vcl::Guarded([&] {
+        QPainter painter(this);
+        if (target.size() != scene_->Box) {
+            if (shrunk_.size() != target.size()) shrunk_ = DrawSceneShrunk(*scene_, target.size());
+            painter.drawImage(exposed.topLeft(), shrunk_, exposed);
+            return;
+        }
+        HoldInView();
+        const QRect held = QRect(origin_, Bitmap().size()) & exposed;
+        if (!held.isEmpty()) painter.drawImage(held.topLeft(), Bitmap(), held.translated(-origin_));
+    });
+}
