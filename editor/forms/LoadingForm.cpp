@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QPlainTextEdit>
@@ -37,7 +38,8 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     lay->addWidget(LogRich, 1);
     // Two lines: the caption changes with every imported line, and a height that
     // followed the text would lay the window out again each time.
-    ProgressLbl = vcl::Named(new TCaptionLabel("Proszę czekać...", 2, this), "ProgressLbl");
+    caption_ = new TCaptionLabel("Proszę czekać...", 2, this);
+    ProgressLbl = vcl::Named(caption_, "ProgressLbl");
     ProgressLbl->setAutoFillBackground(true);
     lay->addWidget(ProgressLbl);
     raiseLater_.setSingleShot(true);
@@ -89,6 +91,24 @@ void TLoadingFrm::Draw() {
     drawLater_.stop();
     LogRich->setUpdatesEnabled(true);  // asks for the whole log to be drawn
     sinceDrawn_.start();
+}
+
+void TLoadingFrm::ProcessPending() {
+    if (WithinLogFrame(sinceProcessed_))
+        return;
+    sinceProcessed_.start();
+    QCoreApplication::processEvents();
+}
+
+void TLoadingFrm::Flush() {
+    if (raiseLater_.isActive())
+        Raise();
+    if (drawLater_.isActive())
+        Draw();
+    if (isVisible())
+        caption_->DrawNow();
+    sinceProcessed_.start();
+    QCoreApplication::processEvents();
 }
 
 // Widgets paint double-buffered already.

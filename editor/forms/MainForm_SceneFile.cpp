@@ -16,32 +16,28 @@ namespace {
 
 class FormImportHost : public ISceneImportHost {
 public:
-    explicit FormImportHost(TLoadingFrm* log) : log_(log) {}
+    FormImportHost(TLoadingFrm* log, const TMapDocument& document)
+        : log_(log), document_(document), objects_(document.Objects.get()) {}
     void Log(const std::string& message, bool toLog) override { LogMsg(log_, message, toLog); }
     void ResetWorkingDir() override { SetCurrentDirToHost(); }
+    // Closing the editor window frees the document's list.
+    bool Stopped() const override { return document_.Objects.get() != objects_; }
 
 private:
     TLoadingFrm* log_;
+    const TMapDocument& document_;
+    const TObjectList* objects_;
 };
 
 } // namespace
 
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
-    std::vector<std::string> lines;
-    if (Editor.Document.Objects)
-        lines = ExportSceneLines(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
-    // One setPlainText for the whole text: appending line by line is far slower. Every
-    // line ends with a line break, the last one too, so a copied block pasted into a
-    // scene file does not run into the line after it.
+    // The whole text built in one buffer and set at once: appending line by line is far
+    // slower. Every line ends with a line break, the last one too, so a copied block
+    // pasted into a scene file does not run into the line after it.
     std::string text;
-    size_t size = 0;
-    for (const std::string& l : lines)
-        size += l.size() + 1;
-    text.reserve(size);
-    for (const std::string& l : lines) {
-        text += l;
-        text += '\n';
-    }
+    if (Editor.Document.Objects)
+        text = ExportSceneText(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
     TOutputFrm* output = Windows.OutputFrm();
     output->CodeMemo->setPlainText(QString::fromStdString(text));
     output->show();
@@ -55,7 +51,10 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
         return;
     if (!Editor.Document.Objects)
         Editor.Document.Objects = std::make_unique<TObjectList>();
-    FormImportHost host(Windows.LoadingFrm());
+    // The last caption and entry on screen when the import ends, also when it fails.
+    const TLogOperation operation(Windows.LoadingFrm());
+    FormImportHost host(Windows.LoadingFrm(), Editor.Document);
     ImportSceneFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, host);
-    UpdateMap();
+    if (!host.Stopped())
+        UpdateMap();
 }

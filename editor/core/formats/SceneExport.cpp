@@ -1,7 +1,13 @@
 #include "editor/core/formats/SceneExport.h"
 
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
-    std::string line = "CreateObject pos=";
+    std::string line;
+    AppendSceneObjectLine(line, obj, quoted);
+    return line;
+}
+
+void AppendSceneObjectLine(std::string& line, const TCObject& obj, const TQuotedProps* quoted) {
+    line += "CreateObject pos=";
     line += FormatPos(obj.Pos);
     line += " dir=";
     line += FormatCoord(obj.Dir);  // the heading is written like a coordinate
@@ -10,7 +16,7 @@ std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
         line += obj.Cat->Name;
     line += ' ';
     if (!obj.Props)
-        return line;
+        return;
     for (int i = 0; i < obj.Props->Count(); ++i) {
         const TObjProp& p = obj.Props->Items(i);
         line += p.Name;
@@ -24,7 +30,6 @@ std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
         }
         line += ' ';
     }
-    return line;
 }
 
 std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted) {
@@ -35,4 +40,19 @@ std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuo
             lines.push_back(SceneObjectLine(*obj, quoted));
     }
     return lines;
+}
+
+std::string ExportSceneText(const TObjectList& objects, const TQuotedProps* quoted) {
+    std::string text;
+    size_t lines = 0;
+    for (const auto& obj : objects) {
+        if (!obj || !obj->Cat)
+            continue;
+        // Room for this many lines of the first one's length, taken once it is known.
+        if (lines++ == 1)
+            text.reserve(text.size() * objects.size() + text.size() / 4);
+        AppendSceneObjectLine(text, *obj, quoted);
+        text += '\n';
+    }
+    return text;
 }
