@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -65,10 +66,14 @@ void TLoadingFrm::Raise() {
 
 void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& message) {
     // Held before the text changes: an update asked for meanwhile is dropped, and the
-    // whole log is drawn once the frame is over.
-    if (WithinLogFrame(sinceDrawn_)) {
-        if (LogRich->updatesEnabled())
+    // whole log is drawn once the frame is over. So is the size change: on it the box
+    // lays out the new line to set its scroll bar, the larger part of an entry's cost.
+    const bool hold = WithinLogFrame(sinceDrawn_);
+    if (hold) {
+        if (LogRich->updatesEnabled()) {
             LogRich->setUpdatesEnabled(false);
+            LogRich->document()->documentLayout()->blockSignals(true);
+        }
         if (!drawLater_.isActive())
             drawLater_.start(RestOfLogFrame(sinceDrawn_));
     } else {
@@ -84,11 +89,23 @@ void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& messa
     fmt.setForeground(QColor(0, 0, 0));
     cur.insertText(QString::fromStdString(message), fmt);
     cur.endEditBlock();
-    LogRich->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (hold)
+        ++heldLines_;  // scrolled once the scroll bar knows the new size
+    else
+        LogRich->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
 void TLoadingFrm::Draw() {
     drawLater_.stop();
+    QAbstractTextDocumentLayout* layout = LogRich->document()->documentLayout();
+    if (layout->signalsBlocked()) {
+        layout->blockSignals(false);
+        emit layout->documentSizeChanged(layout->documentSize());
+        QScrollBar* bar = LogRich->verticalScrollBar();
+        bar->setValue(int(std::min<qint64>(bar->maximum(),
+                                           bar->value() + qint64(heldLines_) * bar->singleStep())));
+    }
+    heldLines_ = 0;
     LogRich->setUpdatesEnabled(true);  // asks for the whole log to be drawn
     sinceDrawn_.start();
 }
