@@ -181,6 +181,7 @@ void BM_XExport100k(benchmark::State& state) {
         clock.start();
         const int before = memo.paints;
         e.main->Eksportujdoplikugry1->trigger();
+        state.counters["handler_ms"] = static_cast<double>(clock.nsecsElapsed()) * 1e-6;
         const bool painted = memo.WaitPast(before);
         const double s = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
         if (!painted || output->CodeMemo->document()->blockCount() < kObjects)

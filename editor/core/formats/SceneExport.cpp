@@ -44,13 +44,9 @@ std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuo
 
 std::string ExportSceneText(const TObjectList& objects, const TQuotedProps* quoted) {
     std::string text;
-    size_t lines = 0;
     for (const auto& obj : objects) {
         if (!obj || !obj->Cat)
             continue;
-        // Room for this many lines of the first one's length, taken once it is known.
-        if (lines++ == 1)
-            text.reserve(text.size() * objects.size() + text.size() / 4);
         AppendSceneObjectLine(text, *obj, quoted);
         text += '\n';
     }
