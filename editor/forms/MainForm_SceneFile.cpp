@@ -32,12 +32,21 @@ private:
 } // namespace
 
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
-    // The whole text built in one buffer and set at once: appending line by line is far
-    // slower. Every line ends with a line break, the last one too, so a copied block
-    // pasted into a scene file does not run into the line after it.
-    std::string text;
+    std::vector<std::string> lines;
     if (Editor.Document.Objects)
-        text = ExportSceneText(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
+        lines = ExportSceneLines(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
+    // One setPlainText for the whole text: appending line by line is far slower. Every
+    // line ends with a line break, the last one too, so a copied block pasted into a
+    // scene file does not run into the line after it.
+    std::string text;
+    size_t size = 0;
+    for (const std::string& l : lines)
+        size += l.size() + 1;
+    text.reserve(size);
+    for (const std::string& l : lines) {
+        text += l;
+        text += '\n';
+    }
     TOutputFrm* output = Windows.OutputFrm();
     output->CodeMemo->setPlainText(QString::fromStdString(text));
     output->show();

@@ -1,13 +1,7 @@
 #include "editor/core/formats/SceneExport.h"
 
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
-    std::string line;
-    AppendSceneObjectLine(line, obj, quoted);
-    return line;
-}
-
-void AppendSceneObjectLine(std::string& line, const TCObject& obj, const TQuotedProps* quoted) {
-    line += "CreateObject pos=";
+    std::string line = "CreateObject pos=";
     line += FormatPos(obj.Pos);
     line += " dir=";
     line += FormatCoord(obj.Dir);  // the heading is written like a coordinate
@@ -16,7 +10,7 @@ void AppendSceneObjectLine(std::string& line, const TCObject& obj, const TQuoted
         line += obj.Cat->Name;
     line += ' ';
     if (!obj.Props)
-        return;
+        return line;
     for (int i = 0; i < obj.Props->Count(); ++i) {
         const TObjProp& p = obj.Props->Items(i);
         line += p.Name;
@@ -30,6 +24,7 @@ void AppendSceneObjectLine(std::string& line, const TCObject& obj, const TQuoted
         }
         line += ' ';
     }
+    return line;
 }
 
 std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted) {
@@ -40,15 +35,4 @@ std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuo
             lines.push_back(SceneObjectLine(*obj, quoted));
     }
     return lines;
-}
-
-std::string ExportSceneText(const TObjectList& objects, const TQuotedProps* quoted) {
-    std::string text;
-    for (const auto& obj : objects) {
-        if (!obj || !obj->Cat)
-            continue;
-        AppendSceneObjectLine(text, *obj, quoted);
-        text += '\n';
-    }
-    return text;
 }

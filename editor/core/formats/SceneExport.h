@@ -6,10 +6,6 @@
 
 // One object's line; quoted may be null (no name marked quoted).
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted);
-// The same line appended to out.
-void AppendSceneObjectLine(std::string& out, const TCObject& obj, const TQuotedProps* quoted);
 
 // A line for every object with a category, in document order.
 std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted);
-// Those lines as one text, each followed by a line break, built in one buffer.
-std::string ExportSceneText(const TObjectList& objects, const TQuotedProps* quoted);

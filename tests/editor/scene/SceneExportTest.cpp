@@ -51,21 +51,4 @@ TEST(SceneExport, SkipsObjectsWithoutCategoryAndKeepsOrder) {
     EXPECT_EQ(lines[1], "CreateObject pos=3.00;3.00 dir=0.00 type=B desc=x ");
 }
 
-// The one text of the output window: the same lines, each ended by a line break.
-TEST(SceneExport, TextIsTheLinesEachEndedByALineBreak) {
-    auto cats = MakeCats({"A"});
-    TQuotedProps quoted;
-    quoted.Add("desc");
-    TObjectList objects;
-    EXPECT_EQ(ExportSceneText(objects, &quoted), "");
-    for (int i = 0; i < 5; ++i) {
-        objects.push_back(MakeObject(i == 1 ? nullptr : cats->FindCat("A"), float(i), 0, 0,
-                                     {{"desc", std::string(size_t(i) * 40, 'x')}}));
-        std::string joined;
-        for (const std::string& l : ExportSceneLines(objects, &quoted))
-            joined += l + "\n";
-        EXPECT_EQ(ExportSceneText(objects, &quoted), joined) << i;
-    }
-}
-
 } // namespace
