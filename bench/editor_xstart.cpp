@@ -50,6 +50,7 @@ void MakeProgramFolder(const std::string& root, const std::string& itemsXml) {
 
 // A picture of its own for each of the first `cats` categories c0, c1, ...
 void AddPictures(const std::string& root, int cats) {
+    if (cats <= 0) return;
     const QString r = QString::fromStdString(root);
     QDir(r).mkpath("data/items_img");
     QImage pic(16, 16, QImage::Format_RGB888);
