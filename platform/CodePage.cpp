@@ -82,12 +82,21 @@ size_t Decode(std::string_view s, size_t i, char32_t& c) {
     return len;
 }
 
+size_t AsciiPrefix(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 } // namespace
 
 std::string ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char ch : bytes) {
+    // Most texts are ASCII from the start: that part is the same in both.
+    const size_t ascii = AsciiPrefix(bytes);
+    out.append(bytes.substr(0, ascii));
+    for (char ch : bytes.substr(ascii)) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) out += ch;
         else AppendUtf8(out, kHigh[b - 0x80]);
@@ -98,7 +107,8 @@ std::string ToUtf8(std::string_view bytes) {
 std::string FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    size_t i = 0;
+    size_t i = AsciiPrefix(utf8);
+    out.append(utf8.substr(0, i));
     while (i < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x80) { out += utf8[i++]; continue; }

@@ -39,6 +39,7 @@ struct TIniFile::Impl {
     uint64_t writeCount = 0;  // WriteCount of the file when `seen` was taken
     std::chrono::steady_clock::time_point lastLook{};
     bool batching = false;  // writes change the model only, until Commit
+    bool reading = false;   // reads take the model as BeginRead found the file
 
     ~Impl() { CloseFd(); }
 
@@ -92,6 +93,12 @@ struct TIniFile::Impl {
             }
         }
         model.Parse(bytes);
+    }
+
+    // What every read does first.
+    void SyncForRead(const std::string& name) {
+        if (reading && loaded) return;
+        Sync(name);
     }
 
     [[noreturn]] void Fail(const std::string& name) {
@@ -190,14 +197,14 @@ TIniFile::TIniFile(std::string fileName)
 TIniFile::~TIniFile() = default;
 
 std::vector<std::string> TIniFile::ReadSections() {
-    impl_->Sync(fileName_);
+    impl_->SyncForRead(fileName_);
     std::vector<std::string> names;
     for (const auto& s : impl_->model.Sections()) names.push_back(cp1250::ToUtf8(s.name));
     return names;
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) {
-    impl_->Sync(fileName_);
+    impl_->SyncForRead(fileName_);
     std::vector<std::string> keys;
     if (const auto* s = impl_->model.FindSection(cp1250::FromUtf8(section)))
         for (const auto& k : s->keys) keys.push_back(cp1250::ToUtf8(k.name));
@@ -205,19 +212,19 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) {
 }
 
 bool TIniFile::SectionExists(const std::string& section) {
-    impl_->Sync(fileName_);
+    impl_->SyncForRead(fileName_);
     return impl_->model.FindSection(cp1250::FromUtf8(section)) != nullptr;
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) {
-    impl_->Sync(fileName_);
+    impl_->SyncForRead(fileName_);
     std::string_view raw;
     return impl_->model.FindValue(cp1250::FromUtf8(section), cp1250::FromUtf8(key), raw);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) {
-    impl_->Sync(fileName_);
+    impl_->SyncForRead(fileName_);
     std::string_view raw;
     if (!impl_->model.FindValue(cp1250::FromUtf8(section), cp1250::FromUtf8(key), raw))
         return defaultValue;
@@ -258,6 +265,13 @@ void TIniFile::BeginUpdate() {
     impl_->Sync(fileName_);
     impl_->batching = true;
 }
+
+void TIniFile::BeginRead() {
+    impl_->Sync(fileName_);
+    impl_->reading = true;
+}
+
+void TIniFile::EndRead() { impl_->reading = false; }
 
 void TIniFile::UpdateFile() {
     if (!impl_->batching) return;

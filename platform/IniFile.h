@@ -20,6 +20,11 @@ namespace vcl {
 // thus costs one rewrite, not one per key. When UpdateFile fails, the file is left as it
 // was before BeginUpdate: growth is reserved on the device before a byte is overwritten,
 // and a file that did not exist is removed again. A batch that is never updated is lost.
+//
+// Every read looks at the file's state first, so that a change by another writer is seen.
+// Between BeginRead and EndRead the reads look once, at BeginRead, and then read the
+// object's copy: reading a whole file costs one look, not one per value. A change made
+// by another writer meanwhile is seen by the first read after EndRead.
 class TIniFile {
 public:
     explicit TIniFile(std::string fileName);
@@ -49,10 +54,25 @@ public:
     void BeginUpdate();
     void UpdateFile();
 
+    void BeginRead();
+    void EndRead();
+
 private:
     struct Impl;
     std::string fileName_;
     std::unique_ptr<Impl> impl_;
+};
+
+// A read batch for the lifetime of the object.
+class TIniReadBatch {
+public:
+    explicit TIniReadBatch(TIniFile& ini) : ini_(ini) { ini_.BeginRead(); }
+    ~TIniReadBatch() { ini_.EndRead(); }
+    TIniReadBatch(const TIniReadBatch&) = delete;
+    TIniReadBatch& operator=(const TIniReadBatch&) = delete;
+
+private:
+    TIniFile& ini_;
 };
 
 } // namespace vcl

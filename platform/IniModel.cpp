@@ -33,7 +33,11 @@ std::string_view Trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s) {
+    for (const char c : s)
+        if (c == '\r' || c == '\n') return true;
+    return false;
+}
 
 bool EqualsFolded(std::string_view name, std::string_view folded) {
     if (name.size() != folded.size()) return false;
@@ -85,6 +89,7 @@ void Model::Parse(std::string_view bytes) {
     lines_.clear();
     sections_.clear();
     sectionIndex_.clear();
+    lastFound_ = kEnd;
     current_ = -1;
     size_ = bytes.size();
     size_t start = 0;
@@ -141,9 +146,20 @@ const Model::Key* Model::FindKey(const Section& s, std::string_view folded) cons
     return nullptr;
 }
 
+uint32_t Model::SectionIndexOf(std::string folded) const {
+    // A save writes each section's keys in a row: one look-up for the run.
+    if (lastFound_ != kEnd && lastFound_ < sections_.size() && folded == lastFolded_)
+        return lastFound_;
+    const auto it = sectionIndex_.find(folded);
+    if (it == sectionIndex_.end()) return kEnd;
+    lastFolded_ = std::move(folded);
+    lastFound_ = it->second;
+    return lastFound_;
+}
+
 const Model::Section* Model::FindSection(std::string_view name) const {
-    const auto it = sectionIndex_.find(Fold(Trim(name)));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const uint32_t i = SectionIndexOf(Fold(Trim(name)));
+    return i == kEnd ? nullptr : &sections_[i];
 }
 
 bool Model::FindValue(std::string_view section, std::string_view key, std::string_view& raw) const {
@@ -198,12 +214,14 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
                        bool withTail) {
     Edit edit;
     edit.changed = true;
-    std::string keyLine = std::string(key) + "=" + std::string(value);
+    std::string keyLine;
+    keyLine.reserve(key.size() + 1 + value.size());
+    keyLine.append(key).append(1, '=').append(value);
     // A line break makes more lines than one: those are indexed by reading the file anew.
     const bool breaks = HasLineBreak(keyLine) || HasLineBreak(section);
-    const auto sit = sectionIndex_.find(Fold(Trim(section)));
-    if (sit != sectionIndex_.end()) {
-        Section& s = sections_[sit->second];
+    const uint32_t found = SectionIndexOf(Fold(Trim(section)));
+    if (found != kEnd) {
+        Section& s = sections_[found];
         if (const Key* k = FindKey(s, Fold(Trim(key)))) {
             Line& line = lines_[k->line];
             if (std::string_view(line.text).substr(k->valueStart) == value) return {};
@@ -235,19 +253,22 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
             }
             return edit;
         }
-        current_ = long(sit->second);  // the last line is this section's
+        current_ = long(found);  // the last line is this section's
     }
     // At the end of the file; an unterminated last line gets its CR LF first.
     edit.offset = size_;
-    if (last_ != kEnd && lines_[last_].eol == kNone) {
-        lines_[last_].eol = kCrLf;
-        edit.tail = "\r\n";
-    }
+    const bool closesLast = last_ != kEnd && lines_[last_].eol == kNone;
+    if (closesLast) lines_[last_].eol = kCrLf;
     const uint32_t firstNew = uint32_t(lines_.size());
-    if (sit == sectionIndex_.end()) NewLine("[" + std::string(section) + "]", last_);
+    if (found == kEnd) NewLine("[" + std::string(section) + "]", last_);
     NewLine(std::move(keyLine), last_);
-    for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) AppendLine(edit.tail, lines_[i]);
-    size_ += edit.tail.size();
+    uint64_t added = closesLast ? 2 : 0;
+    for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) added += lines_[i].Length();
+    if (withTail) {
+        if (closesLast) edit.tail = "\r\n";
+        for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) AppendLine(edit.tail, lines_[i]);
+    }
+    size_ += added;
     if (breaks) {
         Parse(Bytes());
     } else {

@@ -68,6 +68,8 @@ private:
     void IndexLine(uint32_t i);
     void AddKey(Section& s, std::string_view name, uint32_t line, uint32_t valueStart);
     const Key* FindKey(const Section& s, std::string_view folded) const;
+    // The first section of that folded name, kEnd when there is none.
+    uint32_t SectionIndexOf(std::string folded) const;
     uint32_t NewLine(std::string text, uint32_t after);
     uint64_t OffsetOf(uint32_t line) const;
     std::string TailFrom(uint32_t line) const;
@@ -77,6 +79,8 @@ private:
     uint32_t head_ = kEnd, last_ = kEnd;
     std::vector<Section> sections_;
     std::unordered_map<std::string, uint32_t> sectionIndex_;  // folded name -> first section
+    mutable std::string lastFolded_;  // the section SectionIndexOf found last
+    mutable uint32_t lastFound_ = kEnd;
     long current_ = -1;  // while parsing: the section of the last line, -1 before any
     uint64_t size_ = 0;
 };

@@ -52,6 +52,14 @@ void TCaptionLabel::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, frame_);
 }
 
+void TCaptionLabel::DrawNow() {
+    redraw_.stop();
+    if (shown_ != text() || frame_.isNull()) {
+        Draw();
+        update();
+    }
+}
+
 void TCaptionLabel::Draw() {
     shown_ = text();
     sinceDrawn_.start();

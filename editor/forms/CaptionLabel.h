@@ -20,6 +20,8 @@ public:
 
     // The text drawn last; text() may be newer for up to one frame.
     const QString& ShownText() const { return shown_; }
+    // The latest text drawn now, whatever the frame.
+    void DrawNow();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

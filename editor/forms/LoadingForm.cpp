@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QPlainTextEdit>
@@ -37,7 +39,8 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     lay->addWidget(LogRich, 1);
     // Two lines: the caption changes with every imported line, and a height that
     // followed the text would lay the window out again each time.
-    ProgressLbl = vcl::Named(new TCaptionLabel("Proszę czekać...", 2, this), "ProgressLbl");
+    caption_ = new TCaptionLabel("Proszę czekać...", 2, this);
+    ProgressLbl = vcl::Named(caption_, "ProgressLbl");
     ProgressLbl->setAutoFillBackground(true);
     lay->addWidget(ProgressLbl);
     raiseLater_.setSingleShot(true);
@@ -63,10 +66,14 @@ void TLoadingFrm::Raise() {
 
 void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& message) {
     // Held before the text changes: an update asked for meanwhile is dropped, and the
-    // whole log is drawn once the frame is over.
-    if (WithinLogFrame(sinceDrawn_)) {
-        if (LogRich->updatesEnabled())
+    // whole log is drawn once the frame is over. So is the size change: on it the box
+    // lays out the new line to set its scroll bar, the larger part of an entry's cost.
+    const bool hold = WithinLogFrame(sinceDrawn_);
+    if (hold) {
+        if (LogRich->updatesEnabled()) {
             LogRich->setUpdatesEnabled(false);
+            LogRich->document()->documentLayout()->blockSignals(true);
+        }
         if (!drawLater_.isActive())
             drawLater_.start(RestOfLogFrame(sinceDrawn_));
     } else {
@@ -82,13 +89,43 @@ void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& messa
     fmt.setForeground(QColor(0, 0, 0));
     cur.insertText(QString::fromStdString(message), fmt);
     cur.endEditBlock();
-    LogRich->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (hold)
+        ++heldLines_;  // scrolled once the scroll bar knows the new size
+    else
+        LogRich->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
 void TLoadingFrm::Draw() {
     drawLater_.stop();
+    QAbstractTextDocumentLayout* layout = LogRich->document()->documentLayout();
+    if (layout->signalsBlocked()) {
+        layout->blockSignals(false);
+        emit layout->documentSizeChanged(layout->documentSize());
+        QScrollBar* bar = LogRich->verticalScrollBar();
+        bar->setValue(int(std::min<qint64>(bar->maximum(),
+                                           bar->value() + qint64(heldLines_) * bar->singleStep())));
+    }
+    heldLines_ = 0;
     LogRich->setUpdatesEnabled(true);  // asks for the whole log to be drawn
     sinceDrawn_.start();
+}
+
+void TLoadingFrm::ProcessPending() {
+    if (WithinLogFrame(sinceProcessed_))
+        return;
+    sinceProcessed_.start();
+    QCoreApplication::processEvents();
+}
+
+void TLoadingFrm::Flush() {
+    if (raiseLater_.isActive())
+        Raise();
+    if (drawLater_.isActive())
+        Draw();
+    if (isVisible())
+        caption_->DrawNow();
+    sinceProcessed_.start();
+    QCoreApplication::processEvents();
 }
 
 // Widgets paint double-buffered already.

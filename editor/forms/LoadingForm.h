@@ -9,6 +9,7 @@
 #include "editor/forms/CloseAction.h"
 
 class QLabel;
+class TCaptionLabel;
 
 class TLoadingFrm : public QWidget {
     Q_OBJECT
@@ -28,6 +29,13 @@ public:
     // Appends one entry at the end of LogRich (the stamp in blue, the message in black)
     // and scrolls down one line.
     void AppendEntry(const std::string& stamp, const std::string& message);
+    // Processes pending messages, user input included, once a frame: on a window
+    // system each pass is a round trip to the server, and the screen shows no more.
+    void ProcessPending();
+    // What is held back for the current frame (the raise, the drawing of the log and
+    // of the caption) done at once, then pending messages processed: the end of an
+    // operation leaves its last caption and entry on screen.
+    void Flush();
 
     void FormClose(QObject* Sender, TCloseAction& Action);
 
@@ -42,6 +50,9 @@ private:
     QTimer raiseLater_;
     QElapsedTimer sinceDrawn_;
     QTimer drawLater_;
+    int heldLines_ = 0;  // entries appended since the log was last drawn
+    QElapsedTimer sinceProcessed_;
+    TCaptionLabel* caption_ = nullptr;
 
     void Raise();
     void Draw();

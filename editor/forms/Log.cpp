@@ -6,17 +6,25 @@
 #include "platform/gui/Dialogs.h"
 
 void LogMsg(TLoadingFrm* Log, const std::string& Msg, bool ToLog) {
-    if (Log) {
-        Log->ProgressLbl->setText(QString::fromStdString(Msg));
-        Log->ShowOnTop();
-        if (ToLog)
-            Log->AppendEntry("\n" + LogStamp(ReadLogClock(Log->Clock)), Msg);
+    if (!Log) {
+        vcl::TApplication::ProcessMessages();
+        return;
     }
-    vcl::TApplication::ProcessMessages();
+    Log->ProgressLbl->setText(QString::fromStdString(Msg));
+    Log->ShowOnTop();
+    if (ToLog)
+        Log->AppendEntry("\n" + LogStamp(ReadLogClock(Log->Clock)), Msg);
+    Log->ProcessPending();
+}
+
+void FlushLog(TLoadingFrm* Log) {
+    if (Log) Log->Flush();
 }
 
 void HideLoading(TLoadingFrm* Log) {
-    if (Log) Log->hide();
+    if (!Log) return;
+    Log->Flush();
+    Log->hide();
 }
 
 void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception& E,
@@ -26,6 +34,7 @@ void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception&
     LogMsg(Log, std::string("Internal msg: ") + E.what(), true);
     LogMsg(Log, "------------koniec komunikatu-----------", true);
     LogMsg(Log, "Błąd", false);
+    FlushLog(Log);  // the block is on screen before the box asks about it
     Dialogs.MessageBox(
         QApplication::activeWindow(),
         "Błąd wewnętrzny. Raportując go, proszę załączyć log od linii \"---BŁĄD---\" do linii "

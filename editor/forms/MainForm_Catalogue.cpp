@@ -60,6 +60,8 @@ struct TExpandTopLevel {
 } // namespace
 
 void TMainFrm::FormCreate(QObject*) {
+    // A loading that fails leaves its last caption and entry on screen.
+    const TLogOperation operation(Windows.LoadingFrm());
     TFormHost host(*this, ItemSelector);
     TExpandTopLevel expand{ItemSelector};
     LoadCatalogue(Editor, host);

@@ -16,12 +16,17 @@ namespace {
 
 class FormImportHost : public ISceneImportHost {
 public:
-    explicit FormImportHost(TLoadingFrm* log) : log_(log) {}
+    FormImportHost(TLoadingFrm* log, const TMapDocument& document)
+        : log_(log), document_(document), objects_(document.Objects.get()) {}
     void Log(const std::string& message, bool toLog) override { LogMsg(log_, message, toLog); }
     void ResetWorkingDir() override { SetCurrentDirToHost(); }
+    // Closing the editor window frees the document's list.
+    bool Stopped() const override { return document_.Objects.get() != objects_; }
 
 private:
     TLoadingFrm* log_;
+    const TMapDocument& document_;
+    const TObjectList* objects_;
 };
 
 } // namespace
@@ -57,7 +62,10 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     THostDirOnExit hostDir;
     if (!Editor.Document.Objects)
         Editor.Document.Objects = std::make_unique<TObjectList>();
-    FormImportHost host(Windows.LoadingFrm());
+    // The last caption and entry on screen when the import ends, also when it fails.
+    const TLogOperation operation(Windows.LoadingFrm());
+    FormImportHost host(Windows.LoadingFrm(), Editor.Document);
     ImportSceneFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, host);
-    UpdateMap();
+    if (!host.Stopped())
+        UpdateMap();
 }

@@ -51,6 +51,8 @@ void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
 void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
                  std::string& reliefPath, QImage& relief) {
     vcl::TIniFile ini(fileName);
+    // One look at the file for the whole open; the next open looks again.
+    const vcl::TIniReadBatch batch(ini);
     const std::vector<std::string> sections = ini.ReadSections();
     reliefPath = FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath));
     relief = vcl::LoadBitmap(reliefPath);

@@ -48,21 +48,30 @@ TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const
 
 void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
                      ISceneImportHost& host) {
-    host.Log("Przygotowywanie importu pliku: " + fileName, true);
+    // False when the document went away while the message was logged.
+    const auto log = [&host](const std::string& message, bool toLog) {
+        host.Log(message, toLog);
+        return !host.Stopped();
+    };
+    if (!log("Przygotowywanie importu pliku: " + fileName, true))
+        return;
     std::vector<std::string> params;
     {
         const std::vector<std::string> lines = vcl::LoadLines(fileName);
         host.ResetWorkingDir();
-        host.Log("Segregowanie linii...", true);
+        if (!log("Segregowanie linii...", true))
+            return;
         params = CollectSceneParams(lines);
     }
-    host.Log("Przetwarzanie linii...", true);
+    if (!log("Przetwarzanie linii...", true))
+        return;
     std::string caption;
     for (const std::string& text : params) {
         caption.assign("Przetwarzanie: `");
         caption += text;
         caption += '`';
-        host.Log(caption, false);
+        if (!log(caption, false))
+            return;
         ImportSceneParams(text, objects, cats);
     }
     host.Log("Zakończono przetwarzanie.", true);

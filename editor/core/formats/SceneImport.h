@@ -13,6 +13,9 @@ public:
     virtual void Log(const std::string& message, bool toLog) = 0;
     // The working directory back to the host program's folder.
     virtual void ResetWorkingDir() = 0;
+    // True once the document being filled is gone: a log call processes pending
+    // messages, and the user may have closed the editor meanwhile.
+    virtual bool Stopped() const { return false; }
 };
 
 // The parameter text of every line that begins with "CreateObject": the line without
@@ -24,6 +27,7 @@ std::vector<std::string> CollectSceneParams(const std::vector<std::string>& line
 TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const TCatsList& cats);
 
 // Everything after the file dialog, up to (not including) the redraw. Errors propagate:
-// a file that cannot be read, or a conversion error that stops the import.
+// a file that cannot be read, or a conversion error that stops the import. Ends early,
+// without touching objects again, once the host says it has stopped.
 void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
                      ISceneImportHost& host);

@@ -1,5 +1,6 @@
 #include "editor/core/process/LogText.h"
 
+#include <QDateTime>
 #include "platform/FormatSettings.h"
 
 namespace {
@@ -9,6 +10,23 @@ size_t CharCount(const std::string& s) {
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
+}
+
+constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
+
+// The time of day from the UTC clock and the zone's offset. Looking the offset up reads
+// the zone file, and a loading logs thousands of entries a second: it is looked up
+// again each second, so a change of the offset shows from the second it happens.
+QTime LocalTimeNow() {
+    static qint64 offsetSecond = -1;
+    static qint64 offsetMs = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms / 1000 != offsetSecond) {
+        offsetSecond = ms / 1000;
+        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc()) * 1000;
+    }
+    const qint64 ofDay = ((ms + offsetMs) % kMsPerDay + kMsPerDay) % kMsPerDay;
+    return QTime::fromMSecsSinceStartOfDay(int(ofDay));
 }
 
 } // namespace
@@ -24,4 +42,4 @@ std::string LogStamp(const QTime& time) {
            PadLeft(std::to_string(time.msec()), 3, '0') + ":  ";
 }
 
-QTime ReadLogClock(const TLogClock& clock) { return clock ? clock() : QTime::currentTime(); }
+QTime ReadLogClock(const TLogClock& clock) { return clock ? clock() : LocalTimeNow(); }

@@ -12,6 +12,7 @@
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
+#include "tests/support/LogPaints.h"
 #include "tests/support/ScriptedDialogs.h"
 
 using namespace cataloguetest;
@@ -110,6 +111,36 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
     ASSERT_TRUE(editor.Document.Objects);
     ASSERT_TRUE(editor.Document.Relief);
     EXPECT_TRUE(editor.Document.Relief->isNull());
+}
+
+// Nothing is processed after the loading: its last caption and entry were painted, before
+// the window hid at its end, or left on screen by the error that ended it.
+TEST_F(CatalogueForm, TheLastCaptionAndEntryOfALoadingArePainted) {
+    for (const bool fails : {false, true}) {
+        TEditor fresh;
+        TMainFrm* own = new TMainFrm(fresh, siblings, dialogs, [](const std::string&) {});
+        std::string items;
+        for (int i = 0; i < 300; ++i)
+            items += "<Item name=\"a\"/>";
+        data.Write(Catalogue("", "<a title=\"A\" radius=\"1\"/>", items));
+        if (fails)
+            data.Remove("defmap.bmp");
+        logpaints::LogPaints paints(LoadingFrm.get());
+        paints.TakeOnHide();
+        const char* last = fails ? "Kończenie ładowania..." : "Ukończono ładowanie danych.";
+        if (fails) {
+            EXPECT_THROW(own->FormCreate(own), std::exception);
+            EXPECT_TRUE(LoadingFrm->isVisible());
+            EXPECT_EQ(paints.caption, last);
+            EXPECT_TRUE(logpaints::IsEntryOf(paints.lastLine, last)) << paints.lastLine;
+        } else {
+            own->FormCreate(own);
+            EXPECT_FALSE(LoadingFrm->isVisible());
+            EXPECT_EQ(paints.captionAtHide, last);
+            EXPECT_TRUE(logpaints::IsEntryOf(paints.lastLineAtHide, last)) << paints.lastLineAtHide;
+        }
+        delete own;
+    }
 }
 
 // A tree item frees its children recursively; a menu this deep would overflow the stack

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "editor/core/process/LogText.h"
 #include "platform/FormatSettings.h"
 
@@ -25,6 +32,24 @@ TEST(LogStamp, TimeCommaMillisecondsColonTwoBlanks) {
 TEST(LogClock, AGivenClockOrElseTheSystemClock) {
     EXPECT_EQ(ReadLogClock([] { return QTime(1, 2, 3, 4); }), QTime(1, 2, 3, 4));
     EXPECT_TRUE(ReadLogClock({}).isValid());
+}
+
+// The system clock reads the local time of day in zones of whole, half and quarter hours,
+// and follows a change of zone from the next second on.
+TEST(LogClock, TheSystemClockReadsTheLocalTimeOfDay) {
+    const char* old = std::getenv("TZ");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    for (const char* zone : {"UTC", "America/St_Johns", "Asia/Kathmandu"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1001));
+        const QTime expected = QTime::currentTime();
+        const int apart = std::abs(expected.msecsTo(ReadLogClock({})));
+        EXPECT_LT(std::min(apart, 86400000 - apart), 200) << zone;
+    }
+    if (saved) setenv("TZ", saved->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
 }
 
 } // namespace

@@ -198,6 +198,22 @@ TEST_F(MapFile, BadPosStopsWithTheObjectKept) {
     EXPECT_EQ(objects[1]->Props->Count(), 0);
 }
 
+// Another writer changes the file between two opens, keeping its size and its time
+// stamp: the second open reads what the file holds now.
+TEST_F(MapFile, AFileChangedByAnotherWriterBetweenTwoOpensIsReadAfresh) {
+    const std::string file = Path("shared.vnx");
+    WriteBytes(file, "[obj0]\r\ntype=Rock\r\npos=1;1\r\n");
+    const auto stamp = std::filesystem::last_write_time(file);
+    Open(file);
+    WriteBytes(file, "[obj0]\r\ntype=Tree\r\npos=2;2\r\n");
+    std::filesystem::last_write_time(file, stamp);
+    Open(file);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(CatName(*objects[0]), "Rock");
+    EXPECT_EQ(CatName(*objects[1]), "Tree");
+    EXPECT_FLOAT_EQ(objects[1]->Pos.X, 2);
+}
+
 TEST_F(MapFile, BadReliefReadsNoObject) {
     WriteBytes(Path("notbmp.bmp"), "garbage");
     WriteBytes(Path("r.vnx"), "[info]\r\nrelief=notbmp.bmp\r\n[obj0]\r\npos=1;1\r\n");

@@ -118,6 +118,29 @@ TEST_F(IniRead, SeesChangesOfOtherWriters) {
     EXPECT_EQ(ini.ReadSections(), (Names{"obj1"}));
 }
 
+// A read batch looks at the file once, at its start; the first read after it looks
+// again and sees what another writer changed meanwhile.
+TEST_F(IniRead, ABatchLooksOnceAndTheReadAfterItSeesOtherWriters) {
+    {
+        const vcl::TIniReadBatch batch(ini);
+        EXPECT_EQ(ini.ReadString("obj1", "pos", ""), "1;2");
+        testfiles::WriteBytes(name, "[obj1]\r\npos=3;4;5\r\n");
+        EXPECT_EQ(ini.ReadString("obj1", "pos", ""), "1;2");
+        EXPECT_EQ(ini.ReadSection("obj1").size(), 11u);
+    }
+    EXPECT_EQ(ini.ReadString("obj1", "pos", ""), "3;4;5");
+    EXPECT_EQ(ini.ReadSections(), (Names{"obj1"}));
+    {
+        const vcl::TIniReadBatch batch(ini);
+        testfiles::WriteBytes(name, "[obj2]\r\n");
+        EXPECT_EQ(ini.ReadSections(), (Names{"obj1"}));
+        // Its own writes reach the file as ever, over what the file holds.
+        ini.WriteString("obj2", "dir", "1");
+        EXPECT_EQ(testfiles::ReadBytes(name), "[obj2]\r\ndir=1\r\n");
+        EXPECT_EQ(ini.ReadSections(), (Names{"obj2"}));
+    }
+}
+
 TEST(IniJunk, BinaryAndHugeLinesNeitherCrashNorHang) {
     testfiles::TempDir dir;
     const std::string name = dir.Path("junk.ini");
