@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <vector>
 #include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/formats/EditorStart.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
@@ -62,7 +63,7 @@ struct TExpandTopLevel {
 void TMainFrm::FormCreate(QObject*) {
     TFormHost host(*this, ItemSelector);
     TExpandTopLevel expand{ItemSelector};
-    LoadCatalogue(Editor, host);
+    StartEditor(Editor, host);
 }
 
 // Taking children out walks each taken subtree, so the nodes are taken deepest first:

@@ -57,12 +57,7 @@ TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dia
 TMainFrm::~TMainFrm() { FreeCategoryTree(); }
 
 void TMainFrm::FormClose(QObject*, TCloseAction&) {
-    Editor.Document.Selected = nullptr;  // it would point into the freed document
-    if (Editor.Document.Objects) {
-        DeleteAllObjects(*Editor.Document.Objects);
-        Editor.Document.Objects.reset();
-    }
-    Editor.Document.Relief.reset();
+    Editor.Document.Close();
     vcl::TApplication::Terminate();
 }
 

@@ -8,8 +8,8 @@
 
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
-    if (Dialogs.SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
-        SaveMapFile(fileName, *Editor.Document.Objects);
+    if (Dialogs.SaveFile(this, FileSave, fileName))
+        SaveMapFile(fileName, Editor.Document);
     // Also after a cancel: the dialog may have moved the working directory.
     SetCurrentDirToHost();
 }
@@ -18,10 +18,6 @@ void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
     if (!Dialogs.OpenFile(this, FileOpen, fileName))
         return;
-    if (!Editor.Document.Objects)
-        Editor.Document.Objects = std::make_unique<TObjectList>();
-    if (!Editor.Document.Relief)
-        Editor.Document.Relief = std::make_unique<QImage>();
-    OpenMapFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, Editor.Document.ReliefPath, *Editor.Document.Relief);
+    OpenMapFile(fileName, Editor.Document, *Editor.Catalogue.CatsList);
     SetCurrentDirToHost();
 }

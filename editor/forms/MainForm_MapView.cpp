@@ -29,14 +29,13 @@ void TMainFrm::UpdateMap() {
                 throw vcl::EOutOfResources("Out of system resources");
         }
         if (!size.isEmpty()) {
-            DrawBackground(Editor.View, bitmap, Editor.Document.Relief.get());
-            static const TObjectList none;
-            DrawObjects(Editor.View, bitmap, Editor.Document.Objects ? *Editor.Document.Objects : none, Editor.Document.Selected);
+            DrawBackground(Editor.View, bitmap, &Editor.Document.Relief());
+            DrawObjects(Editor.View, bitmap, Editor.Document.Objects(), Editor.Document.Selected());
             emit MapDrawn();
         }
         DrawBox->update();
 
-        if (!Editor.Document.Objects || Editor.Document.Objects->empty()) Editor.Document.Selected = nullptr;
+        if (Editor.Document.Objects().empty()) Editor.Document.Select(nullptr);
         HidePleaseWait();
     } catch (const std::exception& e) {
         ReportError(Windows.LoadingFrm(), Dialogs, e, "n/a", "Updating map");
@@ -50,10 +49,8 @@ void TMainFrm::Odswie1Click(QObject*) { UpdateMap(); }
 void TMainFrm::Zaadujrelief1Click(QObject*) {
     std::string fileName;
     if (Dialogs.OpenFile(this, ReliefOpen, fileName)) {
-        Editor.Document.ReliefPath = fileName;
-        QImage picture = vcl::LoadBitmap(fileName);
-        if (!Editor.Document.Relief) Editor.Document.Relief = std::make_unique<QImage>();
-        *Editor.Document.Relief = std::move(picture);
+        Editor.Document.SetReliefPath(fileName);
+        Editor.Document.SetRelief(vcl::LoadBitmap(fileName));
     }
     SetCurrentDirToHost();
 }

@@ -27,9 +27,8 @@ private:
 } // namespace
 
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
-    std::vector<std::string> lines;
-    if (Editor.Document.Objects)
-        lines = ExportSceneLines(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
+    const std::vector<std::string> lines =
+        ExportSceneLines(Editor.Document, Editor.Catalogue.QuotedProps.get());
     // One setPlainText for the whole text: appending line by line is far slower. Every
     // line ends with a line break, the last one too, so a copied block pasted into a
     // scene file does not run into the line after it.
@@ -53,9 +52,7 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     std::string fileName;
     if (!Dialogs.OpenFile(this, SceneFileOpen, fileName))
         return;
-    if (!Editor.Document.Objects)
-        Editor.Document.Objects = std::make_unique<TObjectList>();
     FormImportHost host(Windows.LoadingFrm());
-    ImportSceneFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, host);
+    ImportSceneFile(fileName, Editor.Document, *Editor.Catalogue.CatsList, host);
     UpdateMap();
 }

@@ -62,7 +62,6 @@ void TMainFrm::DelAllBtnClick(QObject*) {
                            vcl::TMsgButtons::OkCancel,
                            vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
         return;
-    if (Editor.Document.Objects) DeleteAllObjects(*Editor.Document.Objects);
-    Editor.Document.Selected = nullptr;
+    Editor.Document.Clear();
     UpdateMap();
 }

@@ -27,7 +27,8 @@ std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     return line;
 }
 
-std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted) {
+std::vector<std::string> ExportSceneLines(const TMapDocument& document, const TQuotedProps* quoted) {
+    const TObjectList& objects = document.Objects();
     std::vector<std::string> lines;
     lines.reserve(objects.size());
     for (const auto& obj : objects) {

@@ -8,4 +8,4 @@
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted);
 
 // A line for every object with a category, in document order.
-std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted);
+std::vector<std::string> ExportSceneLines(const TMapDocument& document, const TQuotedProps* quoted);

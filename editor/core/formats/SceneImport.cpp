@@ -31,8 +31,8 @@ std::vector<std::string> CollectSceneParams(const std::vector<std::string>& line
     return params;
 }
 
-TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const TCatsList& cats) {
-    TCObject& obj = AppendObject(objects);  // in the document before anything can fail
+TCObject& ImportSceneParams(std::string_view params, TMapDocument& document, const TCatsList& cats) {
+    TCObject& obj = document.Append();  // in the document before anything can fail
     ScanSceneParams(params, [&](const std::string& key, const std::string& value) {
         if (key == "pos")
             obj.Pos = ParsePos(value);
@@ -46,7 +46,7 @@ TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const
     return obj;
 }
 
-void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
+void ImportSceneFile(const std::string& fileName, TMapDocument& document, const TCatsList& cats,
                      ISceneImportHost& host) {
     host.Log("Przygotowywanie importu pliku: " + fileName, true);
     std::vector<std::string> params;
@@ -63,7 +63,7 @@ void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TC
         caption += text;
         caption += '`';
         host.Log(caption, false);
-        ImportSceneParams(text, objects, cats);
+        ImportSceneParams(text, document, cats);
     }
     host.Log("Zakończono przetwarzanie.", true);
 }

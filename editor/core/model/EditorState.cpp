@@ -15,19 +15,3 @@ int TQuotedProps::IndexOf(const std::string& name) const {
         if (keys_[i] == key) return i;
     return -1;
 }
-
-TCObject& AppendObject(TObjectList& objects) {
-    auto obj = std::make_unique<TCObject>();
-    obj->Props = std::make_unique<TPropsList>();
-    objects.push_back(std::move(obj));
-    return *objects.back();
-}
-
-void DeleteAllObjects(TObjectList& objects) {
-    while (!objects.empty()) objects.pop_back();
-}
-
-TMapDocument::~TMapDocument() {
-    Selected = nullptr;
-    if (Objects) DeleteAllObjects(*Objects);
-}

@@ -1,17 +1,9 @@
 #pragma once
-// The left-button tools and panning on the map document.
+// The left-button tools and panning: clicks on the map turned into document edits.
 #include <QPoint>
 #include <functional>
 #include <string>
 #include "editor/core/model/EditorState.h"
-
-// The nearest object with a category less than 10000 m from c; earlier wins a tie.
-TCObject* FindNearest(const TObjectList& objects, const TWorldPos& c);
-
-// A new object of cat at pos with copies of the category's default properties, appended.
-TCObject* AddObject(TObjectList& objects, TCCat* cat, const TWorldPos& pos);
-// Removes and frees obj (nothing when it is not in the list).
-void DeleteObject(TObjectList& objects, TCObject* obj);
 
 // Heading in half-turns, clockwise from +x, from o towards c.
 float HeadingTo(const TWorldPos& o, const TWorldPos& c);

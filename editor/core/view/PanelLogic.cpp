@@ -9,12 +9,12 @@ std::string DirText(float dir) {
 
 std::string OptItemText(const TObjProp& prop) { return prop.Name + " = " + prop.Value; }
 
-void ConfirmObject(const TCatsList& cats, TCObject& obj, const std::string& catText, const std::string& posText,
+void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& catText, const std::string& posText,
                    const std::string& dirText, const TGridRows& rows) {
-    obj.Cat = cats.FindCat(catText);
-    obj.Pos = ParsePos(posText);
-    obj.Dir = static_cast<float>(vcl::StrToFloat(dirText));
-    if (!obj.Props) obj.Props = std::make_unique<TPropsList>();
-    obj.Props->Clear();
-    for (const auto& [name, value] : rows) obj.Props->SetProp(name, value);
+    doc.SetSelectedCategory(cats.FindCat(catText));
+    doc.MoveSelected(ParsePos(posText));
+    doc.TurnSelected(static_cast<float>(vcl::StrToFloat(dirText)));
+    TPropsList props;
+    for (const auto& [name, value] : rows) props.SetProp(name, value);
+    doc.SetSelectedProps(std::move(props));
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "editor/core/model/CTypes.h"
 #include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/formats/EditorStart.h"
 #include "editor/core/model/EditorState.h"
 #include "platform/CodePage.h"
 #include "tests/support/TestFiles.h"
@@ -116,7 +117,7 @@ protected:
     }
     std::string LoadAgain() {
         try {
-            LoadCatalogue(editor, host, data.Dir());
+            StartEditor(editor, host, data.Dir());
         } catch (const std::exception& e) {
             return std::string("ERR:") + e.what();
         }

@@ -84,7 +84,7 @@ namespace {
 
 // The sample catalogue shipped with the editor loads without a single complaint.
 TEST_F(Categories, TheSampleDataLoadsCleanly) {
-    LoadCatalogue(editor, host, VORBANE_SOURCE_DIR "/data/");
+    StartEditor(editor, host, VORBANE_SOURCE_DIR "/data/");
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Reports.empty());
     EXPECT_EQ(host.Hidden, 1);
@@ -99,7 +99,7 @@ TEST_F(Categories, TheSampleDataLoadsCleanly) {
     EXPECT_GT(own, 0);
     EXPECT_LT(own, catalogue.CatsList->Count());
     EXPECT_GT(catalogue.QuotedProps->Count(), 0);
-    EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
+    EXPECT_EQ(editor.Document.Relief().size(), QSize(161, 161));
     // Every category appears in the tree once.
     int leaves = 0;
     for (const FakeNode& n : host.Nodes)

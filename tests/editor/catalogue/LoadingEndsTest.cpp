@@ -141,10 +141,10 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
              EXPECT_EQ(editor.View.ViewY1, -400.0f);
              EXPECT_EQ(editor.View.ViewX2, 400.0f);
              EXPECT_EQ(editor.View.ViewY2, 400.0f);
-             EXPECT_TRUE(editor.Document.Relief->isNull());
+             EXPECT_TRUE(editor.Document.Relief().isNull());
          }},
         {"defmap unreadable", [](const DataDir& d) { d.Bytes("defmap.bmp", "BMxx"); return Good(); },
-         kStep9, "", [](const TEditor& editor) { EXPECT_TRUE(editor.Document.Relief->isNull()); }},
+         kStep9, "", [](const TEditor& editor) { EXPECT_TRUE(editor.Document.Relief().isNull()); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -156,7 +156,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
             data.Write(xml);
         std::string error;
         try {
-            LoadCatalogue(editor, host, data.Dir());
+            StartEditor(editor, host, data.Dir());
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -166,9 +166,9 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         EXPECT_EQ(host.Lines.back(), c.LastLine);
         EXPECT_EQ(host.Hidden, 0);  // the log window stays shown
         // Whatever a later step would create is there, empty, for the commands that follow.
-        ASSERT_TRUE(editor.Document.Objects);
-        EXPECT_TRUE(editor.Document.Objects->empty());
-        ASSERT_TRUE(editor.Document.Relief);
+        ASSERT_TRUE(editor.Document.IsOpen());
+        EXPECT_TRUE(editor.Document.Objects().empty());
+        ASSERT_TRUE(editor.Document.IsOpen());  // with its relief
         ASSERT_TRUE(editor.Catalogue.QuotedProps);
         c.Check(editor);
     }
@@ -179,7 +179,7 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
     DataDir data;
     FakeHost host;
     data.Write(Good());
-    LoadCatalogue(editor, host, data.Dir());
+    StartEditor(editor, host, data.Dir());
     EXPECT_EQ(host.Lines, (std::vector<std::string>{
         "Przygotowywanie programu do działania...", kStep2, kStep4, kStep5, kStep6,
         "Ładowanie załączonych i podstawowych właściwości...", kStep8, kStep9,
@@ -188,7 +188,7 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
         "Ładowanie właściwości załączanej: S", "Ładowanie właściwości kategorii: A",
         "Ładowanie właściwości kategorii: B", "Tworzenie elementu: \"A\""}));
     EXPECT_EQ(host.Hidden, 1);
-    EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
+    EXPECT_EQ(editor.Document.Relief().size(), QSize(161, 161));
     EXPECT_EQ(editor.View.Scale, 1.0);
     EXPECT_EQ(editor.View.ViewY2, 400.0f);
 }

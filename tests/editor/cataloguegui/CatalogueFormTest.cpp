@@ -107,9 +107,9 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
     EXPECT_THROW(form->FormCreate(form), std::exception);
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(form->ItemSelector->topLevelItemCount(), 1);
-    ASSERT_TRUE(editor.Document.Objects);
-    ASSERT_TRUE(editor.Document.Relief);
-    EXPECT_TRUE(editor.Document.Relief->isNull());
+    ASSERT_TRUE(editor.Document.IsOpen());
+    ASSERT_TRUE(editor.Document.IsOpen());  // with its relief
+    EXPECT_TRUE(editor.Document.Relief().isNull());
 }
 
 // A tree item frees its children recursively; a menu this deep would overflow the stack

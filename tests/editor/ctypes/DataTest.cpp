@@ -91,11 +91,11 @@ TEST(EditorState, AFreshEditorHoldsTheStartValues) {
     EXPECT_EQ(e.View.ViewX2, 0.0f);
     EXPECT_EQ(e.View.ViewY2, 0.0f);
     EXPECT_FALSE(e.View.Panning);
-    EXPECT_EQ(e.Document.Selected, nullptr);
-    EXPECT_FALSE(e.Document.Objects);
-    EXPECT_FALSE(e.Document.Relief);
+    EXPECT_EQ(e.Document.Selected(), nullptr);
+    EXPECT_FALSE(e.Document.IsOpen());
+    EXPECT_TRUE(e.Document.Relief().isNull());
     EXPECT_FALSE(e.Catalogue.QuotedProps);
-    EXPECT_EQ(e.Document.ReliefPath, "");
+    EXPECT_EQ(e.Document.ReliefPath(), "");
     EXPECT_EQ(e.View.LastWaitText, "");
     EXPECT_EQ(e.View.CursorWorld.X, 0.0f);
     EXPECT_EQ(e.View.PanLast, QPoint(0, 0));

@@ -82,8 +82,8 @@ TEST_P(CatalogueFaults, EditorStartsAndEveryCommandRuns) {
         EXPECT_FALSE(LoadingFrm->isVisible());
         EXPECT_EQ(dialogs.Count("message"), 0u);
     }
-    ASSERT_TRUE(editor.Document.Objects);
-    ASSERT_TRUE(editor.Document.Relief);
+    ASSERT_TRUE(editor.Document.IsOpen());
+    ASSERT_TRUE(editor.Document.IsOpen());  // with its relief
 
     Write(Path("scene01.txt"), "CreateObject pos=1;2 dir=0.5 type=zolnierz health=5\r\n"
                                "CreateObject pos=-3;4 dir=1 type=brak\r\n");

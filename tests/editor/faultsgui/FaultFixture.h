@@ -63,21 +63,19 @@ public:
     // Objects at (i, -i), each of category cat (may be null) with one property.
     void PlaceObjects(int count, TCCat* cat) {
         for (int i = 0; i < count; ++i) {
-            auto obj = std::make_unique<TCObject>();
-            obj->Cat = cat;
-            obj->Pos = {float(i), float(-i)};
-            obj->Dir = 0.5f;
-            obj->Props = std::make_unique<TPropsList>();
-            obj->Props->SetProp("Desc", "obiekt " + std::to_string(i));
-            editor.Document.Objects->push_back(std::move(obj));
+            TCObject& obj = editor.Document.Append();
+            obj.Cat = cat;
+            obj.Pos = {float(i), float(-i)};
+            obj.Dir = 0.5f;
+            obj.Props->SetProp("Desc", "obiekt " + std::to_string(i));
         }
     }
     // The document as text, to compare before and after a failed command.
     std::string Snapshot() const {
         std::string s;
-        if (!editor.Document.Objects)
+        if (!editor.Document.IsOpen())
             return "<none>";
-        for (const auto& o : *editor.Document.Objects) {
+        for (const auto& o : editor.Document.Objects()) {
             s += FormatPos(o->Pos) + " " + (o->Cat ? o->Cat->Name : "-");
             for (int i = 0; i < o->Props->Count(); ++i)
                 s += " " + o->Props->Items(i).Name + "=" + o->Props->Items(i).Value;

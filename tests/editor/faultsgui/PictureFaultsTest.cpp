@@ -43,13 +43,13 @@ public:
         ASSERT_NE(LogText().find("Ukończono ładowanie danych."), std::string::npos);
         PlaceObjects(2, editor.Catalogue.CatsList->FindCat("zolnierz"));
         GetParam().make(Path("bad.bmp"));
-        reliefBefore = *editor.Document.Relief;
+        reliefBefore = editor.Document.Relief();
         documentBefore = Snapshot();
     }
     // One error box, the relief and the document as they were, and a redraw that works.
     void ExpectKeptAndDrawable(size_t boxes = 1) {
         EXPECT_EQ(dialogs.Count("message"), boxes);
-        EXPECT_EQ(*editor.Document.Relief, reliefBefore);
+        EXPECT_EQ(editor.Document.Relief(), reliefBefore);
         EXPECT_EQ(Snapshot(), documentBefore);
         MainFrm->RefreshBtn->click();
         EXPECT_EQ(dialogs.Count("message"), boxes);

@@ -108,7 +108,7 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
     dialogs.FileAnswers.push_back({true, Path("ok.vnx")});
     MainFrm->Zapiszjako1->trigger();
     EXPECT_EQ(dialogs.Count("message"), 1u);
-    EXPECT_EQ(vcl::TIniFile(Path("ok.vnx")).ReadSections().size(), editor.Document.Objects->size());
+    EXPECT_EQ(vcl::TIniFile(Path("ok.vnx")).ReadSections().size(), editor.Document.Objects().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFaults, ::testing::ValuesIn(Cases),

@@ -45,20 +45,20 @@ TEST_F(VanishingFile, SceneFileImport) {
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->Importujzplikugry1->trigger();
     EXPECT_EQ(dialogs.Count("message"), 1u);
-    EXPECT_EQ(editor.Document.Objects->size(), 3u);
+    EXPECT_EQ(editor.Document.Objects().size(), 3u);
 }
 
 // A map file that is gone reads as an empty one: nothing added, the default relief.
 TEST_F(VanishingFile, MapFileOpen) {
     const std::string file = Path("m.vnx");
     Write(file, "[obj0]\r\npos=5;5\r\ntype=zolnierz\r\n");
-    *editor.Document.Relief = QImage(3, 3, QImage::Format_RGB32);
+    editor.Document.SetRelief(QImage(3, 3, QImage::Format_RGB32));
     AnswerAndRemove(file);
     MainFrm->OpenFileBtn->click();
     EXPECT_EQ(dialogs.Count("message"), 0u);
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(editor.Document.ReliefPath, "./data/defmap.bmp");
-    EXPECT_EQ(editor.Document.Relief->size(), QImage(Path("data/defmap.bmp").c_str()).size());
+    EXPECT_EQ(editor.Document.ReliefPath(), "./data/defmap.bmp");
+    EXPECT_EQ(editor.Document.Relief().size(), QImage(Path("data/defmap.bmp").c_str()).size());
 }
 
 TEST_F(VanishingFile, Relief) {
@@ -66,12 +66,12 @@ TEST_F(VanishingFile, Relief) {
     QImage small(4, 4, QImage::Format_RGB32);
     small.fill(Qt::white);
     Write(file, picturebytes::EncodeBmp24(small));
-    const QImage reliefBefore = *editor.Document.Relief;
+    const QImage reliefBefore = editor.Document.Relief();
     AnswerAndRemove(file);
     MainFrm->Zaadujrelief1->trigger();
     ASSERT_EQ(dialogs.Count("message"), 1u);
     EXPECT_NE(dialogs.Calls.back().Text.find(file), std::string::npos) << dialogs.Calls.back().Text;
-    EXPECT_EQ(*editor.Document.Relief, reliefBefore);
+    EXPECT_EQ(editor.Document.Relief(), reliefBefore);
     EXPECT_EQ(Snapshot(), before);
 }
 

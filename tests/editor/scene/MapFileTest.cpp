@@ -19,24 +19,24 @@ namespace {
 class MapFile : public ScratchDir {
 protected:
     std::unique_ptr<TCatsList> cats = MakeCats({"Rock", "Tree", "null"});
-    TObjectList objects;
-    std::string reliefPath;
-    QImage relief = SolidImage(1, 1, qRgb(0, 0, 0));
+    TMapDocument document;
+    const TObjectList& objects = document.Objects();
 
-    void Open(const std::string& file) { OpenMapFile(file, objects, *cats, reliefPath, relief); }
+    MapFile() { document.SetRelief(SolidImage(1, 1, qRgb(0, 0, 0))); }
+    void Open(const std::string& file) { OpenMapFile(file, document, *cats); }
 };
 
 TEST_F(MapFile, SavingTwoOverFourKeepsTheRest) {
     vcl::ScopedFormatSettings fs('.');
     const std::string file = CopyFixture("four_objects.vnx");
-    TObjectList two;
-    two.push_back(MakeObject(cats->FindCat("Tree"), -12.5f, 3, 1.5f, {{"desc", "a b"}}));
-    two.push_back(MakeObject(cats->FindCat("Tree"), 7, 8, 0));
+    TMapDocument two;
+    Put(two, cats->FindCat("Tree"), -12.5f, 3, 1.5f, {{"desc", "a b"}});
+    Put(two, cats->FindCat("Tree"), 7, 8, 0);
     SaveMapFile(file, two);
 
     Open(file);
-    EXPECT_EQ(reliefPath, "relief.bmp");  // the old info section stays
-    EXPECT_EQ(relief.width(), 2);
+    EXPECT_EQ(document.ReliefPath(), "relief.bmp");  // the old info section stays
+    EXPECT_EQ(document.Relief().width(), 2);
     ASSERT_EQ(objects.size(), 4u);
     EXPECT_FLOAT_EQ(objects[0]->Pos.X, -12.5f);
     EXPECT_FLOAT_EQ(objects[0]->Dir, 1.5f);
@@ -50,8 +50,8 @@ TEST_F(MapFile, SavingTwoOverFourKeepsTheRest) {
 
 TEST_F(MapFile, WrittenKeysInOrder) {
     vcl::ScopedFormatSettings fs('.');
-    TObjectList one;
-    one.push_back(MakeObject(cats->FindCat("Rock"), 12.5f, -3, 0.1f, {{"a", "1"}, {"Pos", "9;9"}}));
+    TMapDocument one;
+    Put(one, cats->FindCat("Rock"), 12.5f, -3, 0.1f, {{"a", "1"}, {"Pos", "9;9"}});
     SaveMapFile(Path("one.vnx"), one);
     const std::string text = ReadBytes(Path("one.vnx"));
     EXPECT_NE(text.find("[obj0]"), std::string::npos);
@@ -65,13 +65,13 @@ TEST_F(MapFile, WrittenKeysInOrder) {
 }
 
 TEST_F(MapFile, EmptyMapWritesNothing) {
-    SaveMapFile(Path("empty.vnx"), TObjectList{});
+    SaveMapFile(Path("empty.vnx"), TMapDocument{});
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("empty.vnx"))));
 }
 
 TEST_F(MapFile, ObjectWithoutCategoryReadsBackWithoutOne) {
-    TObjectList one;
-    one.push_back(MakeObject(nullptr, 1, 2, 0));
+    TMapDocument one;
+    Put(one, nullptr, 1, 2, 0);
     SaveMapFile(Path("nocat.vnx"), one);
     Open(Path("nocat.vnx"));
     ASSERT_EQ(objects.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(MapFile, ObjectWithoutCategoryReadsBackWithoutOne) {
 
 TEST_F(MapFile, InfoAndTypeInOtherCase) {
     Open(CopyFixture("other_case.vnx"));
-    EXPECT_EQ(reliefPath, "relief.bmp");
+    EXPECT_EQ(document.ReliefPath(), "relief.bmp");
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(CatName(*objects[0]), "null");  // Info is an object too
     EXPECT_FLOAT_EQ(objects[0]->Pos.X, 0);
@@ -95,8 +95,8 @@ TEST_F(MapFile, SectionsInFileOrderAndOpeningTwice) {
     const std::string file = CopyFixture("any_order.vnx");
     Open(file);
     Open(file);
-    EXPECT_EQ(reliefPath, "./data/defmap.bmp");
-    EXPECT_EQ(relief.width(), 4);
+    EXPECT_EQ(document.ReliefPath(), "./data/defmap.bmp");
+    EXPECT_EQ(document.Relief().width(), 4);
     ASSERT_EQ(objects.size(), 8u);
     for (size_t base : {size_t{0}, size_t{4}}) {
         EXPECT_FLOAT_EQ(objects[base]->Pos.X, 3);
@@ -125,19 +125,19 @@ TEST_F(MapFile, RepeatedSectionAndKeyNames) {
 // The save writes the file once; the bytes are those of writing key by key.
 TEST_F(MapFile, SavingOverAFileGivesTheBytesOfKeyByKeyWrites) {
     vcl::ScopedFormatSettings fs(',');
-    TObjectList map;
-    map.push_back(MakeObject(cats->FindCat("Tree"), -1234.5f, 3, 1.5f, {{"desc", "a b"}, {"OLD", "new"}}));
-    map.push_back(MakeObject(cats->FindCat("Rock"), 2, 2, 0));
-    map.push_back(MakeObject(nullptr, 3, 30000, 0.1f, {{"Type", "Tree"}}));
-    for (int i = 0; i < 3; ++i) map.push_back(MakeObject(cats->FindCat("Rock"), float(i), 0, 0, {{"k", "v"}}));
+    TMapDocument map;
+    Put(map, cats->FindCat("Tree"), -1234.5f, 3, 1.5f, {{"desc", "a b"}, {"OLD", "new"}});
+    Put(map, cats->FindCat("Rock"), 2, 2, 0);
+    Put(map, nullptr, 3, 30000, 0.1f, {{"Type", "Tree"}});
+    for (int i = 0; i < 3; ++i) Put(map, cats->FindCat("Rock"), float(i), 0, 0, {{"k", "v"}});
     const std::string fast = CopyFixture("four_objects.vnx");
     const std::string slow = Path("slow.vnx");
     WriteBytes(slow, ReadBytes(fast));
     SaveMapFile(fast, map);
     {
         vcl::TIniFile ini(slow);
-        for (size_t n = 0; n < map.size(); ++n) {
-            const TCObject& o = *map[n];
+        for (size_t n = 0; n < map.Objects().size(); ++n) {
+            const TCObject& o = *map.Objects()[n];
             const std::string section = "obj" + std::to_string(n);
             ini.WriteString(section, "pos", FormatPos(o.Pos));
             ini.WriteFloat(section, "dir", o.Dir);
@@ -157,8 +157,8 @@ TEST_F(MapFile, SaveOnAFullDeviceLeavesTheFileAsItWas) {
     const std::string file = small + "/m.vnx";
     const std::string before = ReadBytes(Fixture("four_objects.vnx"));
     WriteBytes(file, before);
-    TObjectList map;
-    for (int i = 0; i < 200; ++i) map.push_back(MakeObject(cats->FindCat("Tree"), float(i), 0, 0));
+    TMapDocument map;
+    for (int i = 0; i < 200; ++i) Put(map, cats->FindCat("Tree"), float(i), 0, 0);
     EXPECT_THROW(SaveMapFile(file, map), vcl::EIniFileException);
     const std::string left = ReadBytes(file);
     faultfs::Release(small);
@@ -166,17 +166,17 @@ TEST_F(MapFile, SaveOnAFullDeviceLeavesTheFileAsItWas) {
 }
 
 TEST_F(MapFile, MissingFileGivesTheDefaultRelief) {
-    reliefPath = "relief.bmp";
+    document.SetReliefPath("relief.bmp");
     Open(Path("missing.vnx"));
     EXPECT_TRUE(objects.empty());
-    EXPECT_EQ(reliefPath, "./data/defmap.bmp");
-    EXPECT_EQ(relief.width(), 4);
+    EXPECT_EQ(document.ReliefPath(), "./data/defmap.bmp");
+    EXPECT_EQ(document.Relief().width(), 4);
 }
 
 TEST_F(MapFile, HeadingSavedUnderPointOpenedUnderComma) {
-    TObjectList map;
-    map.push_back(MakeObject(cats->FindCat("Rock"), 1.25f, -2.5f, 1.5f));
-    map.push_back(MakeObject(cats->FindCat("Rock"), 3, 4, 2));
+    TMapDocument map;
+    Put(map, cats->FindCat("Rock"), 1.25f, -2.5f, 1.5f);
+    Put(map, cats->FindCat("Rock"), 3, 4, 2);
     {
         vcl::ScopedFormatSettings fs('.');
         SaveMapFile(Path("sep.vnx"), map);
@@ -202,8 +202,8 @@ TEST_F(MapFile, BadReliefReadsNoObject) {
     WriteBytes(Path("notbmp.bmp"), "garbage");
     WriteBytes(Path("r.vnx"), "[info]\r\nrelief=notbmp.bmp\r\n[obj0]\r\npos=1;1\r\n");
     EXPECT_THROW(Open(Path("r.vnx")), vcl::EInvalidGraphic);
-    EXPECT_EQ(reliefPath, "notbmp.bmp");
-    EXPECT_EQ(relief.width(), 1);
+    EXPECT_EQ(document.ReliefPath(), "notbmp.bmp");
+    EXPECT_EQ(document.Relief().width(), 1);
     EXPECT_TRUE(objects.empty());
 }
 
@@ -260,10 +260,10 @@ TEST_F(MapFile, ReliefPathWithBackslashes) {
     for (const auto& c : cases) {
         WriteBytes(Path("r.vnx"), std::string("[info]\r\nrelief=") + c.written +
                                       "\r\n[obj0]\r\npos=1;1\r\n");
-        objects.clear();
+        document.Clear();
         Open(Path("r.vnx"));
-        EXPECT_EQ(reliefPath, c.path) << c.written;
-        EXPECT_EQ(relief.width(), c.width) << c.written;
+        EXPECT_EQ(document.ReliefPath(), c.path) << c.written;
+        EXPECT_EQ(document.Relief().width(), c.width) << c.written;
         EXPECT_EQ(objects.size(), 1u) << c.written;
     }
 }

@@ -39,13 +39,13 @@ TEST(SceneExport, ObjectLineText) {
 
 TEST(SceneExport, SkipsObjectsWithoutCategoryAndKeepsOrder) {
     auto cats = MakeCats({"A", "B"});
-    TObjectList objects;
-    EXPECT_TRUE(ExportSceneLines(objects, nullptr).empty());
+    TMapDocument doc;
+    EXPECT_TRUE(ExportSceneLines(doc, nullptr).empty());
 
-    objects.push_back(MakeObject(cats->FindCat("A"), 1, 1, 0));
-    objects.push_back(MakeObject(nullptr, 2, 2, 0, {{"k", "v"}}));
-    objects.push_back(MakeObject(cats->FindCat("B"), 3, 3, 0, {{"desc", "x"}}));
-    const auto lines = ExportSceneLines(objects, nullptr);
+    Put(doc, cats->FindCat("A"), 1, 1, 0);
+    Put(doc, nullptr, 2, 2, 0, {{"k", "v"}});
+    Put(doc, cats->FindCat("B"), 3, 3, 0, {{"desc", "x"}});
+    const auto lines = ExportSceneLines(doc, nullptr);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "CreateObject pos=1.00;1.00 dir=0.00 type=A ");
     EXPECT_EQ(lines[1], "CreateObject pos=3.00;3.00 dir=0.00 type=B desc=x ");

@@ -22,11 +22,11 @@ class SceneImport : public ScratchDir {};
 
 TEST_F(SceneImport, LogsEveryStageAndAppends) {
     auto cats = MakeCats({"TitaniumOre"});
-    TObjectList objects;
-    objects.push_back(MakeObject(nullptr, 8, 8, 0));
+    TMapDocument doc;
+    Put(doc, nullptr, 8, 8, 0);
     const std::string file = CopyFixture("mixed.txt");
     RecordingHost host;
-    ImportSceneFile(file, objects, *cats, host);
+    ImportSceneFile(file, doc, *cats, host);
 
     using L = std::vector<std::pair<std::string, bool>>;
     EXPECT_EQ(host.log, (L{{"Przygotowywanie importu pliku: " + file, true},
@@ -36,39 +36,39 @@ TEST_F(SceneImport, LogsEveryStageAndAppends) {
                            {"Przetwarzanie: `pos=-3.5;4.25 dir=1.5 name=\"Wieża\"`", false},
                            {"Zakończono przetwarzanie.", true}}));
     EXPECT_EQ(host.resetAt, 1);
-    ASSERT_EQ(objects.size(), 3u);  // the earlier object stays first
-    EXPECT_FLOAT_EQ(objects[0]->Pos.X, 8);
-    EXPECT_EQ(CatName(*objects[1]), "TitaniumOre");
-    EXPECT_FLOAT_EQ(objects[1]->Pos.Y, 2);
-    EXPECT_FLOAT_EQ(objects[2]->Pos.X, -3.5f);
-    EXPECT_FLOAT_EQ(objects[2]->Pos.Y, 4.25f);
-    EXPECT_FLOAT_EQ(objects[2]->Dir, 1.5f);
-    EXPECT_EQ(PropsOf(*objects[2]), (Props{{"name", "Wieża"}}));
+    ASSERT_EQ(doc.Objects().size(), 3u);  // the earlier object stays first
+    EXPECT_FLOAT_EQ(doc.Objects()[0]->Pos.X, 8);
+    EXPECT_EQ(CatName(*doc.Objects()[1]), "TitaniumOre");
+    EXPECT_FLOAT_EQ(doc.Objects()[1]->Pos.Y, 2);
+    EXPECT_FLOAT_EQ(doc.Objects()[2]->Pos.X, -3.5f);
+    EXPECT_FLOAT_EQ(doc.Objects()[2]->Pos.Y, 4.25f);
+    EXPECT_FLOAT_EQ(doc.Objects()[2]->Dir, 1.5f);
+    EXPECT_EQ(PropsOf(*doc.Objects()[2]), (Props{{"name", "Wieża"}}));
 }
 
 TEST_F(SceneImport, FileWithoutObjectLines) {
     auto cats = MakeCats({});
-    TObjectList objects;
+    TMapDocument doc;
     RecordingHost host;
-    ImportSceneFile(CopyFixture("no_objects.txt"), objects, *cats, host);
+    ImportSceneFile(CopyFixture("no_objects.txt"), doc, *cats, host);
     EXPECT_EQ(host.log.size(), 4u);
     EXPECT_EQ(host.log.back().first, "Zakończono przetwarzanie.");
-    EXPECT_TRUE(objects.empty());
+    EXPECT_TRUE(doc.Objects().empty());
 }
 
 TEST_F(SceneImport, BadPosStopsAndKeepsWhatWasStored) {
     auto cats = MakeCats({"TitaniumOre"});
-    TObjectList objects;
+    TMapDocument doc;
     RecordingHost host;
     try {
-        ImportSceneFile(CopyFixture("bad_pos.txt"), objects, *cats, host);
+        ImportSceneFile(CopyFixture("bad_pos.txt"), doc, *cats, host);
         FAIL() << "no conversion error";
     } catch (const vcl::EConvertError& e) {
         EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
     }
-    ASSERT_EQ(objects.size(), 3u);  // the last line is never read
-    EXPECT_FLOAT_EQ(objects[1]->Pos.X, 3);
-    const TCObject& failed = *objects[2];
+    ASSERT_EQ(doc.Objects().size(), 3u);  // the last line is never read
+    EXPECT_FLOAT_EQ(doc.Objects()[1]->Pos.X, 3);
+    const TCObject& failed = *doc.Objects()[2];
     EXPECT_EQ(CatName(failed), "TitaniumOre");
     EXPECT_FLOAT_EQ(failed.Dir, 1);
     EXPECT_FLOAT_EQ(failed.Pos.X, 0);
@@ -78,12 +78,12 @@ TEST_F(SceneImport, BadPosStopsAndKeepsWhatWasStored) {
 
 TEST_F(SceneImport, MissingFileLogsOnlyTheFirstLine) {
     auto cats = MakeCats({});
-    TObjectList objects;
+    TMapDocument doc;
     RecordingHost host;
-    EXPECT_THROW(ImportSceneFile(Path("nope.txt"), objects, *cats, host), vcl::EFOpenError);
+    EXPECT_THROW(ImportSceneFile(Path("nope.txt"), doc, *cats, host), vcl::EFOpenError);
     EXPECT_EQ(host.log.size(), 1u);
     EXPECT_EQ(host.resetAt, -1);
-    EXPECT_TRUE(objects.empty());
+    EXPECT_TRUE(doc.Objects().empty());
 }
 
 // Binary junk, a 10 MB line and a quote never closed leave a sound document.
@@ -97,23 +97,23 @@ TEST_F(SceneImport, JunkInputKeepsTheDocumentSound) {
     bytes += "CreateObject type=A\n";
     WriteBytes(Path("junk.txt"), bytes);
     auto cats = MakeCats({"A"});
-    TObjectList objects;
+    TMapDocument doc;
     RecordingHost host;
     try {
-        ImportSceneFile(Path("junk.txt"), objects, *cats, host);
+        ImportSceneFile(Path("junk.txt"), doc, *cats, host);
     } catch (const vcl::EConvertError&) {
         // junk may hold a pos or dir pair; the import then stops there
     }
-    ASSERT_FALSE(objects.empty());
-    for (const auto& obj : objects)
+    ASSERT_FALSE(doc.Objects().empty());
+    for (const auto& obj : doc.Objects())
         ASSERT_TRUE(obj && obj->Props);
     if (host.log.back().first == "Zakończono przetwarzanie.") {
-        ASSERT_GE(objects.size(), 4u);
-        const TCObject& big = *objects[objects.size() - 3];
+        ASSERT_GE(doc.Objects().size(), 4u);
+        const TCObject& big = *doc.Objects()[doc.Objects().size() - 3];
         ASSERT_EQ(big.Props->Count(), 1);
         EXPECT_EQ(big.Props->Items(0).Value.size(), 10u * 1024 * 1024);
-        EXPECT_EQ(objects[objects.size() - 2]->Props->Count(), 0);
-        EXPECT_EQ(CatName(*objects.back()), "A");  // nothing of the open quote carried over
+        EXPECT_EQ(doc.Objects()[doc.Objects().size() - 2]->Props->Count(), 0);
+        EXPECT_EQ(CatName(*doc.Objects().back()), "A");  // nothing of the open quote carried over
     }
 }
 
@@ -121,25 +121,24 @@ TEST_F(SceneImport, RoundTripThroughExport) {
     auto cats = MakeCats({"TitaniumOre", "Tree"});
     TQuotedProps quoted;
     quoted.Add("DESC");
-    TObjectList original;
-    original.push_back(MakeObject(cats->FindCat("Tree"), 12.5f, -3, 1.5f,
-                                  {{"desc", "stara wieża = punkt"}, {"power", "12"}}));
-    original.push_back(MakeObject(cats->FindCat("TitaniumOre"), -400, 1234.5f, 0,
-                                  {{"desc", "a"}, {"team", "2"}}));
-    original.push_back(MakeObject(cats->FindCat("Tree"), 0, 0, 0.25f));
+    TMapDocument original;
+    Put(original, cats->FindCat("Tree"), 12.5f, -3, 1.5f,
+        {{"desc", "stara wieża = punkt"}, {"power", "12"}});
+    Put(original, cats->FindCat("TitaniumOre"), -400, 1234.5f, 0, {{"desc", "a"}, {"team", "2"}});
+    Put(original, cats->FindCat("Tree"), 0, 0, 0.25f);
     vcl::SaveLines(Path("round.txt"), ExportSceneLines(original, &quoted));
 
-    TObjectList imported;
+    TMapDocument imported;
     RecordingHost host;
     ImportSceneFile(Path("round.txt"), imported, *cats, host);
-    ASSERT_EQ(imported.size(), original.size());
-    for (size_t i = 0; i < original.size(); ++i) {
+    ASSERT_EQ(imported.Objects().size(), original.Objects().size());
+    for (size_t i = 0; i < original.Objects().size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(imported[i]->Cat, original[i]->Cat);
-        EXPECT_FLOAT_EQ(imported[i]->Pos.X, original[i]->Pos.X);
-        EXPECT_FLOAT_EQ(imported[i]->Pos.Y, original[i]->Pos.Y);
-        EXPECT_FLOAT_EQ(imported[i]->Dir, original[i]->Dir);
-        EXPECT_EQ(PropsOf(*imported[i]), PropsOf(*original[i]));
+        EXPECT_EQ(imported.Objects()[i]->Cat, original.Objects()[i]->Cat);
+        EXPECT_FLOAT_EQ(imported.Objects()[i]->Pos.X, original.Objects()[i]->Pos.X);
+        EXPECT_FLOAT_EQ(imported.Objects()[i]->Pos.Y, original.Objects()[i]->Pos.Y);
+        EXPECT_FLOAT_EQ(imported.Objects()[i]->Dir, original.Objects()[i]->Dir);
+        EXPECT_EQ(PropsOf(*imported.Objects()[i]), PropsOf(*original.Objects()[i]));
     }
 }
 

@@ -50,10 +50,10 @@ TEST(SceneScanner, LinesGiveObjects) {
         SCOPED_TRACE(c.line);
         const auto params = CollectSceneParams({c.line});
         ASSERT_EQ(params.size(), 1u);
-        TObjectList objects;
-        const TCObject& obj = ImportSceneParams(params[0], objects, *cats);
-        ASSERT_EQ(objects.size(), 1u);
-        EXPECT_EQ(objects[0].get(), &obj);
+        TMapDocument doc;
+        const TCObject& obj = ImportSceneParams(params[0], doc, *cats);
+        ASSERT_EQ(doc.Objects().size(), 1u);
+        EXPECT_EQ(doc.Objects()[0].get(), &obj);
         EXPECT_EQ(CatName(obj), c.cat);
         EXPECT_FLOAT_EQ(obj.Pos.X, c.x);
         EXPECT_FLOAT_EQ(obj.Pos.Y, c.y);

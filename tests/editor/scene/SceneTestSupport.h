@@ -81,6 +81,18 @@ inline std::unique_ptr<TCObject> MakeObject(TCCat* cat, float x, float y, float 
     return obj;
 }
 
+// The same object appended to doc.
+inline TCObject& Put(TMapDocument& doc, TCCat* cat, float x, float y, float dir,
+                     const Props& props = {}) {
+    TCObject& obj = doc.Append();
+    obj.Cat = cat;
+    obj.Pos = {x, y};
+    obj.Dir = dir;
+    for (const auto& [k, v] : props)
+        obj.Props->SetProp(k, v);
+    return obj;
+}
+
 inline Props PropsOf(const TCObject& obj) {
     Props out;
     for (int i = 0; i < obj.Props->Count(); ++i)

@@ -33,9 +33,9 @@ class SceneFileForm : public ScratchDir {
 protected:
     void SetUp() override {
         ScratchDir::SetUp();
-        editor.Document.Objects = std::make_unique<TObjectList>();
+        editor.Document.Open();
         editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-        editor.Document.Relief = std::make_unique<QImage>(SolidImage(8, 8, qRgb(0, 90, 0)));
+        editor.Document.SetRelief(SolidImage(8, 8, qRgb(0, 90, 0)));
         editor.View.ViewX1 = editor.View.ViewY1 = -400;
         editor.View.ViewX2 = editor.View.ViewY2 = 400;
         windows.emplace(editor, dialogs, [](const std::string&) {}, false);
@@ -72,18 +72,18 @@ protected:
 
 TEST_F(SceneFileForm, ExportReplacesTheMemoAndShowsTheWindow) {
     editor.Catalogue.QuotedProps->Add("Desc");
-    editor.Document.Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
-    editor.Document.Objects->push_back(MakeObject(nullptr, 1, 1, 0));
-    editor.Document.Objects->push_back(MakeObject(Cat("null"), 0, 0, 0, {{"desc", "a b"}}));
+    Put(editor.Document, Cat("TitaniumOre"), 12.5f, -3, 1.5f);
+    Put(editor.Document, nullptr, 1, 1, 0);
+    Put(editor.Document, Cat("null"), 0, 0, 0, {{"desc", "a b"}});
     OutputFrm->CodeMemo->setPlainText("old text");
     MainFrm->Eksportujdoplikugry1->trigger();
     EXPECT_EQ(OutputFrm->CodeMemo->toPlainText().toStdString(),
               "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre \n"
               "CreateObject pos=0.00;0.00 dir=0.00 type=null desc=\"a b\" \n");
     EXPECT_TRUE(OutputFrm->isVisible());
-    EXPECT_EQ(editor.Document.Objects->size(), 3u);
+    EXPECT_EQ(editor.Document.Objects().size(), 3u);
 
-    editor.Document.Objects->clear();
+    editor.Document.Clear();
     OutputFrm->hide();
     MainFrm->Eksportujdoplikugry1->trigger();
     EXPECT_TRUE(OutputFrm->CodeMemo->toPlainText().isEmpty());
@@ -92,7 +92,7 @@ TEST_F(SceneFileForm, ExportReplacesTheMemoAndShowsTheWindow) {
 
 TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
     Cat("TitaniumOre");
-    editor.Document.Objects->push_back(MakeObject(nullptr, 8, 8, 0));
+    Put(editor.Document, nullptr, 8, 8, 0);
     const std::string file = CopyFixture("mixed.txt");
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->Importujzplikugry1->trigger();
@@ -102,8 +102,8 @@ TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
     EXPECT_EQ(dialogs.Calls[0].Options.Filter,
               "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|scene??.txt|"
               "Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt");
-    EXPECT_EQ(editor.Document.Objects->size(), 3u);
-    EXPECT_EQ(CatName(*(*editor.Document.Objects)[1]), "TitaniumOre");
+    EXPECT_EQ(editor.Document.Objects().size(), 3u);
+    EXPECT_EQ(CatName(*editor.Document.Objects()[1]), "TitaniumOre");
     const std::string log = LoadingFrm->LogRich->toPlainText().toStdString();
     size_t at = 0;
     for (const std::string& m : {"Przygotowywanie importu pliku: " + file,
@@ -123,7 +123,7 @@ TEST_F(SceneFileForm, ImportCancelledDoesNothing) {
     const std::string before = Cwd();
     MainFrm->Importujzplikugry1->trigger();
     EXPECT_EQ(dialogs.Count("open"), 1u);
-    EXPECT_TRUE(editor.Document.Objects->empty());
+    EXPECT_TRUE(editor.Document.Objects().empty());
     EXPECT_TRUE(LoadingFrm->LogRich->toPlainText().trimmed().isEmpty());
     EXPECT_EQ(Cwd(), before);
 }
@@ -134,12 +134,12 @@ TEST_F(SceneFileForm, ImportErrorIsNotCaught) {
     Cat("TitaniumOre");
     dialogs.FileAnswers.push_back({true, CopyFixture("bad_pos.txt")});
     EXPECT_THROW(MainFrm->Importujzplikugry1Click(nullptr), vcl::EConvertError);
-    EXPECT_EQ(editor.Document.Objects->size(), 3u);
+    EXPECT_EQ(editor.Document.Objects().size(), 3u);
     EXPECT_NE(LoadingFrm->ProgressLbl->text().toStdString(), "Zakończono przetwarzanie.");
 }
 
 TEST_F(SceneFileForm, SaveResetsTheFolderAlsoOnCancel) {
-    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
+    Put(editor.Document, Cat("Tree"), 1, 2, 0, {{"a", "1"}});
     MainFrm->SaveFileBtn->click();
     EXPECT_EQ(dialogs.Count("save"), 1u);
     EXPECT_EQ(dialogs.Calls[0].Options.Filter,
@@ -156,17 +156,17 @@ TEST_F(SceneFileForm, SaveResetsTheFolderAlsoOnCancel) {
 TEST_F(SceneFileForm, OpenAppendsAndReplacesTheRelief) {
     vcl::ScopedFormatSettings fs('.');
     const std::string file = CopyFixture("four_objects.vnx");
-    editor.Document.Objects->push_back(MakeObject(nullptr, 8, 8, 0));
-    editor.Document.Selected = (*editor.Document.Objects)[0].get();
+    Put(editor.Document, nullptr, 8, 8, 0);
+    editor.Document.Select(editor.Document.Objects()[0].get());
     dialogs.FileAnswers.push_back({true, file});
     MainFrm->OpenFileBtn->click();
     EXPECT_EQ(dialogs.Calls.at(0).Options.Filter,
               "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
               "Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(editor.Document.Objects->size(), 5u);
-    EXPECT_EQ(editor.Document.Selected, (*editor.Document.Objects)[0].get());
-    EXPECT_EQ(editor.Document.ReliefPath, "relief.bmp");
-    EXPECT_EQ(editor.Document.Relief->width(), 2);
+    EXPECT_EQ(editor.Document.Objects().size(), 5u);
+    EXPECT_EQ(editor.Document.Selected(), editor.Document.Objects()[0].get());
+    EXPECT_EQ(editor.Document.ReliefPath(), "relief.bmp");
+    EXPECT_EQ(editor.Document.Relief().width(), 2);
     EXPECT_EQ(Cwd(), HostDir());
 }
 
@@ -175,7 +175,7 @@ TEST_F(SceneFileForm, OpenCancelledLeavesTheFolder) {
     MainFrm->Otwrz1->trigger();
     EXPECT_EQ(dialogs.Count("open"), 1u);
     EXPECT_EQ(Cwd(), before);
-    EXPECT_TRUE(editor.Document.Objects->empty());
+    EXPECT_TRUE(editor.Document.Objects().empty());
 }
 
 TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
@@ -185,8 +185,8 @@ TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndKeepsTheFolder) {
     dialogs.FileAnswers.push_back({true, Path("r.vnx")});
     QTest::mouseClick(MainFrm->OpenFileBtn, Qt::LeftButton);  // through the event loop
     EXPECT_EQ(dialogs.Count("message"), 1u);
-    EXPECT_TRUE(editor.Document.Objects->empty());
-    EXPECT_EQ(editor.Document.Relief->width(), 8);
+    EXPECT_TRUE(editor.Document.Objects().empty());
+    EXPECT_EQ(editor.Document.Relief().width(), 8);
     EXPECT_EQ(Cwd(), before);
 }
 
@@ -220,8 +220,8 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
 // What the keyboard copies out of the output window: every line with its line end as
 // the scene files have it, the last one too; a part of a line without one.
 TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
-    editor.Document.Objects->push_back(MakeObject(Cat("TitaniumOre"), 12.5f, -3, 1.5f));
-    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"a", "1"}}));
+    Put(editor.Document, Cat("TitaniumOre"), 12.5f, -3, 1.5f);
+    Put(editor.Document, Cat("Tree"), 1, 2, 0, {{"a", "1"}});
     MainFrm->Eksportujdoplikugry1->trigger();
     QPlainTextEdit* memo = OutputFrm->CodeMemo;
     QGuiApplication::clipboard()->clear();
@@ -242,8 +242,8 @@ TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
 // keeps its shaped glyphs so that repaints (the cursor's blink) do not shape it again.
 TEST_F(SceneFileForm, MegabyteLineCopiesWhole) {
     const std::string value(1 << 20, 'x');
-    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 1, 2, 0, {{"desc", value}}));
-    editor.Document.Objects->push_back(MakeObject(Cat("Tree"), 3, 4, 0));
+    Put(editor.Document, Cat("Tree"), 1, 2, 0, {{"desc", value}});
+    Put(editor.Document, Cat("Tree"), 3, 4, 0);
     MainFrm->Eksportujdoplikugry1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(OutputFrm));
     QPlainTextEdit* memo = OutputFrm->CodeMemo;

@@ -11,22 +11,21 @@ namespace {
 using Commands = EditorWindows;
 
 TEST_F(Commands, ClosingTheEditorFreesTheDocument) {
-    editor.Document.Objects = std::make_unique<TObjectList>();
-    editor.Document.Objects->push_back(std::make_unique<TCObject>());
-    editor.Document.Selected = editor.Document.Objects->back().get();
-    editor.Document.Relief = std::make_unique<QImage>(4, 4, QImage::Format_RGB32);
+    editor.Document.Open();
+    editor.Document.Select(&editor.Document.Append());
+    editor.Document.SetRelief(QImage(4, 4, QImage::Format_RGB32));
     MainFrm->show();
     MainFrm->Zakocz1->trigger();
     EXPECT_FALSE(MainFrm->isVisible());
-    EXPECT_FALSE(editor.Document.Objects);
-    EXPECT_FALSE(editor.Document.Relief);
-    EXPECT_EQ(editor.Document.Selected, nullptr);
+    EXPECT_FALSE(editor.Document.IsOpen());
+    EXPECT_TRUE(editor.Document.Relief().isNull());
+    EXPECT_EQ(editor.Document.Selected(), nullptr);
 }
 
 TEST_F(Commands, ClosingWithNothingLoadedIsFine) {
     MainFrm->show();
     EXPECT_TRUE(MainFrm->close());
-    EXPECT_FALSE(editor.Document.Objects);
+    EXPECT_FALSE(editor.Document.IsOpen());
 }
 
 TEST_F(Commands, RestartStartsTheHostAgainThenCloses) {

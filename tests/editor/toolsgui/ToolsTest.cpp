@@ -34,9 +34,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
     };
     frm->ItemSelector->setCurrentItem(leaf);
     const Step steps[] = {
-        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(editor.Document.Selected, b); }},
+        {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(editor.Document.Selected(), b); }},
         {frm->ChPosRd, Px(-30, 20), [&] {
-             EXPECT_EQ(editor.Document.Selected, b);
+             EXPECT_EQ(editor.Document.Selected(), b);
              EXPECT_FLOAT_EQ(b->Pos.X, -30);
              EXPECT_EQ(Text(frm->PosEdt), "-30.00;20.00");
          }},
@@ -45,9 +45,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
              EXPECT_EQ(Text(frm->DirEdt), "1,50");
          }},
         {frm->ObjAddRd, Px(70, -70), [&] {
-             ASSERT_EQ(editor.Document.Objects->size(), 3u);
-             TCObject* n = editor.Document.Objects->back().get();
-             EXPECT_EQ(editor.Document.Selected, n);
+             ASSERT_EQ(editor.Document.Objects().size(), 3u);
+             TCObject* n = editor.Document.Objects().back().get();
+             EXPECT_EQ(editor.Document.Selected(), n);
              EXPECT_EQ(n->Cat, tank);
              EXPECT_FLOAT_EQ(n->Pos.Y, -70);
              EXPECT_EQ(n->Dir, 0);
@@ -57,9 +57,9 @@ TEST_F(ToolsTest, EachToolsOutcome) {
          }},
         // Delete takes the object nearest the click, not the one selected.
         {frm->ObjDelRd, Px(2, 2), [&] {
-             EXPECT_EQ(editor.Document.Selected, nullptr);
-             EXPECT_EQ(editor.Document.Objects->size(), 2u);
-             EXPECT_NE(editor.Document.Objects->front().get(), a);
+             EXPECT_EQ(editor.Document.Selected(), nullptr);
+             EXPECT_EQ(editor.Document.Objects().size(), 2u);
+             EXPECT_NE(editor.Document.Objects().front().get(), a);
              EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
          }},
     };
@@ -98,14 +98,14 @@ TEST_F(ToolsTest, SelectRulesThroughTheBox) {
     Place(tank, -20, 0);             // as far, later in the list
     frm->ObjSelectRd->click();
     Click(Qt::LeftButton, Px(0, 0));
-    EXPECT_EQ(editor.Document.Selected, east);
+    EXPECT_EQ(editor.Document.Selected(), east);
     // Far from everything but within 10000 m still selects.
     Click(Qt::LeftButton, Px(95, 95));
-    EXPECT_EQ(editor.Document.Selected, east);
+    EXPECT_EQ(editor.Document.Selected(), east);
     // Nothing within 10000 m: nothing selected.
     editor.View.ViewX1 += 20000; editor.View.ViewX2 += 20000;
     Click(Qt::LeftButton, Px(0, 0));
-    EXPECT_EQ(editor.Document.Selected, nullptr);
+    EXPECT_EQ(editor.Document.Selected(), nullptr);
 }
 
 TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
@@ -114,8 +114,8 @@ TEST_F(ToolsTest, NothingSelectedMakesDeleteMoveAndTurnIdleButStillRedraws) {
         const int drawn = MapsDrawn();
         Click(Qt::LeftButton, Px(10, 10));
         EXPECT_EQ(MapsDrawn() - drawn, 1);
-        EXPECT_TRUE(editor.Document.Objects->empty());
-        EXPECT_EQ(editor.Document.Selected, nullptr);
+        EXPECT_TRUE(editor.Document.Objects().empty());
+        EXPECT_EQ(editor.Document.Selected(), nullptr);
     }
 }
 
@@ -123,29 +123,29 @@ TEST_F(ToolsTest, AddNeedsALeafAndADoubleClickAddsTwice) {
     frm->ObjAddRd->click();
     frm->ItemSelector->setCurrentItem(branch);
     Click(Qt::LeftButton, Px(5, 5));
-    EXPECT_TRUE(editor.Document.Objects->empty());
+    EXPECT_TRUE(editor.Document.Objects().empty());
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     frm->ItemSelector->setCurrentItem(leaf);
     Click(Qt::LeftButton, Px(5, 5));
     Click(Qt::LeftButton, Px(5, 5));
-    ASSERT_EQ(editor.Document.Objects->size(), 2u);
-    EXPECT_FLOAT_EQ((*editor.Document.Objects)[1]->Pos.X, 5);
+    ASSERT_EQ(editor.Document.Objects().size(), 2u);
+    EXPECT_FLOAT_EQ(editor.Document.Objects()[1]->Pos.X, 5);
 }
 
 TEST_F(ToolsTest, TurnTableThroughTheBox) {
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     frm->ChDirRd->click();
     const struct { float dx, dy, dir; } cases[] = {
         {0, 10, 1.5f}, {0, -10, 0.5f}, {0, 0, 0.5f}, {10, 0, 0}, {-10, 0, 1},
         {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
     for (const auto& c : cases) {
         Click(Qt::LeftButton, Px(c.dx, c.dy));
-        EXPECT_FLOAT_EQ(editor.Document.Selected->Dir, c.dir) << c.dx << "," << c.dy;
+        EXPECT_FLOAT_EQ(editor.Document.Selected()->Dir, c.dir) << c.dx << "," << c.dy;
     }
 }
 
 TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     frm->ChPosRd->click();
     QWindow* win = frm->windowHandle();
     ASSERT_TRUE(win);
@@ -154,8 +154,8 @@ TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
     const QPoint outside = frm->DrawBox->mapTo(frm, QPoint(-20, -8));
     QTest::mousePress(win, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(win, Qt::LeftButton, {}, outside);
-    EXPECT_FLOAT_EQ(editor.Document.Selected->Pos.X, -120);  // beyond the visible rectangle
-    EXPECT_FLOAT_EQ(editor.Document.Selected->Pos.Y, 108);
+    EXPECT_FLOAT_EQ(editor.Document.Selected()->Pos.X, -120);  // beyond the visible rectangle
+    EXPECT_FLOAT_EQ(editor.Document.Selected()->Pos.Y, 108);
 }
 
 TEST_F(ToolsTest, MiddleDragPans) {
@@ -184,18 +184,18 @@ TEST_F(ToolsTest, MiddleDragPans) {
 }
 
 TEST_F(ToolsTest, RightButtonDoesNothing) {
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     frm->UpdateMap();
     const int drawn = MapsDrawn();
     frm->ShowPleaseWait("mark", Qt::black);
     Click(Qt::RightButton, Px(30, 30));
     EXPECT_EQ(MapsDrawn(), drawn);
     EXPECT_EQ(Panel(3), "mark");
-    EXPECT_EQ(editor.Document.Selected->Pos.X, 0);
+    EXPECT_EQ(editor.Document.Selected()->Pos.X, 0);
 }
 
 TEST_F(ToolsTest, DeleteAllAsksFirst) {
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     Place(house, 5, 5);
     dialogs.MessageAnswers.push_back(vcl::TMsgResult::Cancel);
     int drawn = MapsDrawn();
@@ -206,12 +206,12 @@ TEST_F(ToolsTest, DeleteAllAsksFirst) {
     EXPECT_EQ(call.Caption, "Potwierdź operację");
     EXPECT_EQ(call.Buttons, vcl::TMsgButtons::OkCancel);
     EXPECT_EQ(call.Icon, vcl::TMsgIcon::Warning);
-    EXPECT_EQ(editor.Document.Objects->size(), 2u);
+    EXPECT_EQ(editor.Document.Objects().size(), 2u);
     EXPECT_EQ(MapsDrawn(), drawn);
     dialogs.MessageAnswers.push_back(vcl::TMsgResult::Ok);
     frm->DelAllBtn->click();
-    EXPECT_TRUE(editor.Document.Objects->empty());
-    EXPECT_EQ(editor.Document.Selected, nullptr);
+    EXPECT_TRUE(editor.Document.Objects().empty());
+    EXPECT_EQ(editor.Document.Selected(), nullptr);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
 }
@@ -256,8 +256,8 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
 TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
     frm->FullViewBtn->click();
     ASSERT_DOUBLE_EQ(editor.View.Scale, 0.7);
-    editor.Document.Selected = Place(tank, 0, 0);
-    editor.Document.Selected->Pos = ScreenToWorld(editor.View, QPoint(283, 271));  // (4.2857..., 12.857...) m
+    editor.Document.Select(Place(tank, 0, 0));
+    editor.Document.MoveSelected(ScreenToWorld(editor.View, QPoint(283, 271)));  // (4.2857..., 12.857...) m
     frm->ChDirRd->click();
     auto reference = [](const TWorldPos& o, const TWorldPos& c) {
         const long double dx = static_cast<long double>(c.X) - o.X;
@@ -272,11 +272,11 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
         {504, 322}, {287, 287}, {420, 553}, {35, 518}, {434, 406}, {266, 378},  // with floats
         {283, 100}, {283, 400}, {500, 271}, {20, 271}, {400, 154}, {170, 390}};
     for (const QPoint& p : releases) {
-        const TWorldPos o = editor.Document.Selected->Pos;
+        const TWorldPos o = editor.Document.Selected()->Pos;
         Click(Qt::LeftButton, p);
         const float due = reference(o, ScreenToWorld(editor.View, p));
-        EXPECT_EQ(editor.Document.Selected->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
-                                      << ": " << editor.Document.Selected->Dir << " where " << due << " is due";
+        EXPECT_EQ(editor.Document.Selected()->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
+                                      << ": " << editor.Document.Selected()->Dir << " where " << due << " is due";
     }
 }
 
@@ -289,17 +289,17 @@ TEST_F(ToolsTest, CtrlClickTakesTheChosenLeafAwaySoNothingIsAdded) {
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);
     ASSERT_TRUE(leaf->isSelected());
     Click(Qt::LeftButton, Px(5, 5));
-    ASSERT_EQ(editor.Document.Objects->size(), 1u);
+    ASSERT_EQ(editor.Document.Objects().size(), 1u);
 
     QTest::mouseClick(tree, Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_FALSE(leaf->isSelected());
     const int drawn = MapsDrawn();
     Click(Qt::LeftButton, Px(-5, -5));
-    EXPECT_EQ(editor.Document.Objects->size(), 1u);
+    EXPECT_EQ(editor.Document.Objects().size(), 1u);
     EXPECT_EQ(MapsDrawn() - drawn, 1);  // the release still ends with its redraw
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
 
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);
     Click(Qt::LeftButton, Px(-5, -5));
-    EXPECT_EQ(editor.Document.Objects->size(), 2u);
+    EXPECT_EQ(editor.Document.Objects().size(), 2u);
 }

@@ -61,7 +61,7 @@ TEST_F(WheelRoutingTest, ATurnAnywhereOverTheWindowZoomsAboutTheLastMapPoint) {
 }
 
 TEST_F(WheelRoutingTest, NoZoomWhileTheGridHasTheFocusOrForOtherTurns) {
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     frm->RefreshObjectInfo();  // the panel takes input
     frm->ObjectProperties->setFocus();
     QWidget* focus = frm->focusWidget();  // the grid, or its cell editor

@@ -42,8 +42,9 @@ protected:
         house = Category("e3house", "Dom", 2, 5);
         editor.Catalogue.NoImagePicture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
         editor.Catalogue.NoImagePicture->fill(qRgb(1, 2, 3));
-        editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        editor.Document.Relief->fill(qRgb(20, 140, 60));
+        QImage relief(161, 161, QImage::Format_RGB32);
+        relief.fill(qRgb(20, 140, 60));
+        editor.Document.SetRelief(relief);
         windows.emplace(editor, dialogs, [](const std::string&) {}, false);
         LoadingFrm = windows->LoadingFrm();
         frm = windows->MainFrm();

@@ -10,8 +10,8 @@
 using MapViewTest = MainFrmTest;
 
 TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
-    editor.Document.Selected = Place(tank, 0, 0);
-    editor.Document.Objects->clear();  // a stale selection of an emptied document
+    TCObject stray;  // a stale selection of an emptied document
+    editor.Document.Select(&stray);
     const int before = MapsDrawn();
     frm->RefreshBtnClick(nullptr);
     EXPECT_EQ(MapsDrawn() - before, 1);
@@ -22,18 +22,18 @@ TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
     EXPECT_EQ(Panel(1), "1,00 px/m");
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
     EXPECT_EQ(Panel(3), "---");
-    EXPECT_EQ(editor.Document.Selected, nullptr);
+    EXPECT_EQ(editor.Document.Selected(), nullptr);
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
     frm->Odswie1->trigger();
     EXPECT_EQ(MapsDrawn() - before, 2);
 }
 
 TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
-    editor.Document.Selected = Place(tank, 10, 10, 0.5f);
+    editor.Document.Select(Place(tank, 10, 10, 0.5f));
     frm->UpdateMap();
     EXPECT_TRUE(frm->PropertiesPanel->isEnabled());
     EXPECT_EQ(Panel(3), "Czołg");
-    const QPoint c = WorldToScreen(editor.View, editor.Document.Selected->Pos);
+    const QPoint c = WorldToScreen(editor.View, editor.Document.Selected()->Pos);
     EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 3, c.y()), qRgb(0, 0, 255));
     EXPECT_EQ(frm->DrawBox->Bitmap().pixel(c.x() - 2, c.y()), qRgb(255, 255, 255));
 }
@@ -72,15 +72,15 @@ TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
     frm->Zaadujrelief1Click(nullptr);
     EXPECT_EQ(dialogs.Calls.back().Options.Filter, "Pliki rzeźby terenu (bmp)|*.bmp");
     EXPECT_NE(QDir::currentPath(), folder);
-    EXPECT_EQ(editor.Document.ReliefPath, "");
-    EXPECT_EQ(editor.Document.Relief->size(), QSize(161, 161));
+    EXPECT_EQ(editor.Document.ReliefPath(), "");
+    EXPECT_EQ(editor.Document.Relief().size(), QSize(161, 161));
 
     dialogs.FileAnswers.push_back({true, bmpName});
     QDir::setCurrent(folder);
     const int before = MapsDrawn();
     frm->Zaadujrelief1Click(nullptr);
-    EXPECT_EQ(editor.Document.ReliefPath, bmpName);
-    EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
+    EXPECT_EQ(editor.Document.ReliefPath(), bmpName);
+    EXPECT_EQ(editor.Document.Relief().size(), QSize(3, 2));
     EXPECT_EQ(MapsDrawn(), before);  // shown from the next redraw on
     EXPECT_NE(QDir::currentPath(), folder);
 
@@ -93,8 +93,8 @@ TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
     dialogs.FileAnswers.push_back({true, bad});
     QDir::setCurrent(folder);
     EXPECT_ANY_THROW(frm->Zaadujrelief1Click(nullptr));
-    EXPECT_EQ(editor.Document.ReliefPath, bad);
-    EXPECT_EQ(editor.Document.Relief->size(), QSize(3, 2));
+    EXPECT_EQ(editor.Document.ReliefPath(), bad);
+    EXPECT_EQ(editor.Document.Relief().size(), QSize(3, 2));
     EXPECT_EQ(QDir::currentPath(), folder);
     QDir::setCurrent(host);
 }

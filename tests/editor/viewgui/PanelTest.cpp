@@ -26,7 +26,7 @@ TEST_F(PanelTest, WaitStateTexts) {
     frm->InfoBar->SetPanelText(3, "other");
     frm->HidePleaseWait();
     EXPECT_EQ(Panel(3), "other");
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     frm->ShowPleaseWait("x", Qt::red);
     frm->HidePleaseWait();
     EXPECT_EQ(Panel(3), "Czołg");
@@ -47,10 +47,10 @@ TEST_F(PanelTest, RefreshShowsTheSelectedObject) {
         {"no category", nullptr, 1, 2, 1, "", "---", 0},
     };
     for (const Case& c : cases) {
-        editor.Document.Objects->clear();
+        editor.Document.Clear();
         TCObject* o = Place(c.cat, 12.5f, -3, 1.5f);
         for (int i = 0; i < c.props; ++i) o->Props->SetProp("p" + std::to_string(i), "v");
-        editor.Document.Selected = o;
+        editor.Document.Select(o);
         frm->RefreshObjectInfo();
         TStringGrid* g = frm->ObjectProperties;
         EXPECT_TRUE(frm->PropertiesPanel->isEnabled()) << c.what;
@@ -75,18 +75,18 @@ TEST_F(PanelTest, RefreshShowsTheSelectedObject) {
     frm->OptPropsLstDblClick(frm->OptPropsLst);  // no category: nothing happens
     EXPECT_EQ(frm->ObjectProperties->RowCount(), 2);
 
-    editor.Document.Selected = Place(tank, 0, 0);
+    editor.Document.Select(Place(tank, 0, 0));
     frm->RefreshObjectInfo();
     EXPECT_EQ(frm->OptPropsLst->item(1)->text().toStdString(), "crew = 3");
     // Nothing selected: disabled, the texts of the last selection stay.
-    editor.Document.Selected = nullptr;
+    editor.Document.Select(nullptr);
     frm->RefreshObjectInfo();
     EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
     EXPECT_EQ(Text(frm->CatEdt), "e3tank");
 }
 
 TEST_F(PanelTest, ObjectWithoutPropertiesKeepsRowZeroEditableUntilConfirmed) {
-    editor.Document.Selected = Place(tank, 1, 1);
+    editor.Document.Select(Place(tank, 1, 1));
     frm->RefreshObjectInfo();
     TStringGrid* g = frm->ObjectProperties;
     frm->Nowawaciwo1Click(nullptr);
@@ -96,13 +96,13 @@ TEST_F(PanelTest, ObjectWithoutPropertiesKeepsRowZeroEditableUntilConfirmed) {
     g->SetCells(0, 1, "speed");
     g->SetCells(1, 1, "5");
     frm->PropsConfirmBtnClick(nullptr);
-    ASSERT_EQ(editor.Document.Selected->Props->Count(), 1);
-    EXPECT_EQ(editor.Document.Selected->Props->Items(0).Name, "speed");
+    ASSERT_EQ(editor.Document.Selected()->Props->Count(), 1);
+    EXPECT_EQ(editor.Document.Selected()->Props->Items(0).Name, "speed");
     EXPECT_EQ(g->FixedRows(), 1);
 }
 
 TEST_F(PanelTest, ConfirmMergesDuplicatesAndKeepsEmptyRows) {
-    editor.Document.Selected = Place(tank, 1, 1);
+    editor.Document.Select(Place(tank, 1, 1));
     frm->RefreshObjectInfo();
     TStringGrid* g = frm->ObjectProperties;
     const char* names[] = {"a", "b", "a"};
@@ -113,7 +113,7 @@ TEST_F(PanelTest, ConfirmMergesDuplicatesAndKeepsEmptyRows) {
     }
     frm->Nowawaciwo1Click(nullptr);  // left empty
     frm->PropsConfirmBtnClick(nullptr);
-    const TPropsList& p = *editor.Document.Selected->Props;
+    const TPropsList& p = *editor.Document.Selected()->Props;
     ASSERT_EQ(p.Count(), 3);
     EXPECT_EQ(p.Items(0).Value, "3");
     EXPECT_EQ(p.Items(1).Name, "b");
@@ -125,7 +125,7 @@ TEST_F(PanelTest, ConfirmMergesDuplicatesAndKeepsEmptyRows) {
 TEST_F(PanelTest, ConfirmWithMalformedTextsStopsPartWay) {
     TCObject* o = Place(tank, 1, 1, 0.25f);
     o->Props->SetProp("x", "1");
-    editor.Document.Selected = o;
+    editor.Document.Select(o);
     frm->RefreshObjectInfo();
     frm->CatEdt->setText("e3house");
     frm->PosEdt->setText("abc");
@@ -147,14 +147,14 @@ TEST_F(PanelTest, ConfirmWithMalformedTextsStopsPartWay) {
     frm->CatEdt->setText("nosuch");
     frm->PropsConfirmBtnClick(nullptr);
     EXPECT_EQ(o->Cat, nullptr);
-    EXPECT_EQ(editor.Document.Selected, o);
+    EXPECT_EQ(editor.Document.Selected(), o);
     EXPECT_EQ(Panel(3), "---");
 }
 
 TEST_F(PanelTest, RemovingRows) {
     TCObject* o = Place(tank, 0, 0);
     for (int i = 0; i < 300; ++i) o->Props->SetProp("n" + std::to_string(i), std::to_string(i));
-    editor.Document.Selected = o;
+    editor.Document.Select(o);
     frm->RefreshObjectInfo();
     TStringGrid* g = frm->ObjectProperties;
     g->SetRow(150);
@@ -169,7 +169,7 @@ TEST_F(PanelTest, RemovingRows) {
     EXPECT_EQ(g->Row(), 298);
 
     // Row 0 as an ordinary row: removing it takes row 1's texts, or empties it alone.
-    editor.Document.Selected = Place(tank, 1, 1);
+    editor.Document.Select(Place(tank, 1, 1));
     frm->RefreshObjectInfo();
     frm->Nowawaciwo1Click(nullptr);
     g->SetCells(0, 1, "k");
@@ -183,8 +183,8 @@ TEST_F(PanelTest, RemovingRows) {
 }
 
 TEST_F(PanelTest, DoubleClickCopiesTheChosenOptionalProperty) {
-    editor.Document.Selected = Place(tank, 0, 0);
-    editor.Document.Selected->Props->SetProp("ai", "off");
+    editor.Document.Select(Place(tank, 0, 0));
+    editor.Document.Selected()->Props->SetProp("ai", "off");
     frm->RefreshObjectInfo();
     TStringGrid* g = frm->ObjectProperties;
     frm->OptPropsLstDblClick(nullptr);  // nothing chosen yet
@@ -199,9 +199,9 @@ TEST_F(PanelTest, DoubleClickCopiesTheChosenOptionalProperty) {
 }
 
 TEST_F(PanelTest, TheFixedHeaderRowNeverBecomesCurrent) {
-    editor.Document.Selected = Place(tank, 0, 0);
-    editor.Document.Selected->Props->SetProp("a", "1");
-    editor.Document.Selected->Props->SetProp("b", "2");
+    editor.Document.Select(Place(tank, 0, 0));
+    editor.Document.Selected()->Props->SetProp("a", "1");
+    editor.Document.Selected()->Props->SetProp("b", "2");
     frm->RefreshObjectInfo();
     TStringGrid* g = frm->ObjectProperties;
     g->setFocus();
