@@ -12,6 +12,8 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/process/LogText.h"
 
+using namespace orvan;
+
 namespace {
 
 constexpr int kCats = 5000;

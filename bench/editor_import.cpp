@@ -19,6 +19,8 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
+using namespace orvan;
+
 namespace {
 
 using benchapp::App;

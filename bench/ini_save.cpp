@@ -10,6 +10,8 @@
 #include "editor/core/formats/MapFile.h"
 #include "platform/FormatSettings.h"
 
+using namespace orvan;
+
 namespace {
 
 std::string BenchFile() {

@@ -7,6 +7,8 @@
 #include "platform/Picture.h"
 #include "tests/support/PictureBytes.h"
 
+using namespace orvan;
+
 namespace {
 
 struct Sample {

@@ -7,6 +7,8 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/MapTools.h"
 
+using namespace orvan;
+
 namespace {
 // n objects of six categories spread over the default view, the middle one selected.
 struct Crowd {

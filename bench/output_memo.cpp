@@ -18,6 +18,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 
+using namespace orvan;
+
 namespace {
 
 using benchapp::App;

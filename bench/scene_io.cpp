@@ -13,6 +13,8 @@
 #include "editor/core/formats/SceneScanner.h"
 #include "platform/TextFile.h"
 
+using namespace orvan;
+
 namespace {
 
 void EnsureGuiApp() {

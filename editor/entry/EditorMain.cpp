@@ -13,6 +13,8 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/QtTranslation.h"
 
+namespace orvan {
+
 namespace {
 
 const char* const kCrashText = "Program się wysypał i ulegnie zamknięciu :/";
@@ -59,3 +61,5 @@ void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
         ShowCrash(app.get(), dialogs);
     }
 }
+
+} // namespace orvan

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+namespace orvan {
+
 class TCaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     void FitHeight();
     void Draw();
 };
+
+} // namespace orvan

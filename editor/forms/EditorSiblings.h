@@ -1,4 +1,7 @@
 #pragma once
+
+namespace orvan {
+
 // The editor window's way to the other windows of the run: the log, the output and the
 // about window, each nullptr while it is not there.
 class TLoadingFrm;
@@ -12,3 +15,5 @@ public:
     virtual TOutputFrm* OutputFrm() const = 0;
     virtual TAboutFrm* AboutFrm() const = 0;
 };
+
+} // namespace orvan

@@ -1,13 +1,16 @@
+namespace vcl { class IDialogs; }
 #pragma once
-// The editor's four windows, made in the program's order and owned while they live; the
-// editor window reaches the others through this object.
 #include <memory>
 #include "editor/core/process/HostProcess.h"
 #include "editor/forms/EditorSiblings.h"
 
+namespace orvan {
+
+// The editor's four windows, made in the program's order and owned while they live; the
+// editor window reaches the others through this object.
+
 class TMainFrm;
 struct TEditor;
-namespace vcl { class IDialogs; }
 
 class TEditorWindows : public IEditorSiblings {
 public:
@@ -35,3 +38,5 @@ private:
     std::unique_ptr<TOutputFrm> output_;
     std::unique_ptr<TAboutFrm> about_;
 };
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+namespace orvan {
+
 int WheelTurn(const QWheelEvent* e) {
     const QPoint d = e->angleDelta();
     return d.y() == 0 && (e->modifiers() & Qt::AltModifier) ? d.x() : d.y();
@@ -50,3 +52,5 @@ bool TFormWheel::eventFilter(QObject* watched, QEvent* e) {
     if (KeeperTakes(turn)) return false;
     return handler_(wheel);
 }
+
+} // namespace orvan

@@ -10,6 +10,8 @@
 
 class QLabel;
 
+namespace orvan {
+
 class TLoadingFrm : public QWidget {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     void Raise();
     void Draw();
 };
+
+} // namespace orvan

@@ -35,12 +35,15 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace vcl { class TPictureBox; }
+namespace vcl { class TXmlElement; }
+
+namespace orvan {
+
 class TCObject;
 class TFormWheel;
-namespace vcl { class TPictureBox; }
 class TStatusBar;
 class TStringGrid;
-namespace vcl { class TXmlElement; }
 struct TEditor;
 class IEditorSiblings;
 
@@ -225,3 +228,5 @@ private:
 
     TFormWheel* WheelRouter = nullptr;
 };
+
+} // namespace orvan

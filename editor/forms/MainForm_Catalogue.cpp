@@ -13,6 +13,8 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
 
+namespace orvan {
+
 namespace {
 
 // The window as the loading sees it; tree nodes are QTreeWidgetItems of Nodes.
@@ -21,15 +23,15 @@ public:
     TFormHost(TMainFrm& form, QTreeWidget* nodes) : form_(form), nodes_(nodes) {}
 
     void LogMsg(const std::string& message, bool toLog) override {
-        ::LogMsg(form_.Windows.LoadingFrm(), message, toLog);
+        orvan::LogMsg(form_.Windows.LoadingFrm(), message, toLog);
     }
-    void HideLoading() override { ::HideLoading(form_.Windows.LoadingFrm()); }
+    void HideLoading() override { orvan::HideLoading(form_.Windows.LoadingFrm()); }
     void ShowMessage(const std::string& text) override {
         form_.Dialogs.MessageBox(&form_, text, "", vcl::TMsgButtons::Ok, vcl::TMsgIcon::None);
     }
     void ReportError(const std::exception& error, const std::string& event,
                      const std::string& action) override {
-        ::ReportError(form_.Windows.LoadingFrm(), form_.Dialogs, error, event, action);
+        orvan::ReportError(form_.Windows.LoadingFrm(), form_.Dialogs, error, event, action);
     }
     TNode AddTreeNode(TNode parent, const std::string& text, TCCat* data) override {
         auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))
@@ -92,3 +94,5 @@ void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {
     else
         ItemPreview->Clear();
 }
+
+} // namespace orvan

@@ -27,6 +27,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
 
+namespace orvan {
+
 TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dialogs,
                    TProgramStarter starter, QWidget* parent)
     : QMainWindow(parent), Editor(editor), Windows(windows), Dialogs(dialogs),
@@ -158,3 +160,5 @@ void TMainFrm::BindEvents() {
     });
     WheelRouter->KeepWhileFocused(ObjectProperties);
 }
+
+} // namespace orvan

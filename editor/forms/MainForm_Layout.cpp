@@ -23,6 +23,8 @@
 #include "editor/forms/StringGrid.h"
 #include "editor/forms/ToolImages.h"
 
+namespace orvan {
+
 namespace {
 
 using vcl::Named;
@@ -261,3 +263,5 @@ void TMainFrm::BuildStatusBar() {
     InfoBar->AddPanel(50, Qt::AlignLeft, TPanelBevel::Lowered, "---");
     setStatusBar(InfoBar);
 }
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include "editor/forms/MainForm.h"
 #include "platform/gui/Dialogs.h"
 
+namespace orvan {
+
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
     if (Dialogs.SaveFile(this, FileSave, fileName))
@@ -21,3 +23,5 @@ void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     OpenMapFile(fileName, Editor.Document, *Editor.Catalogue.CatsList);
     SetCurrentDirToHost();
 }
+
+} // namespace orvan

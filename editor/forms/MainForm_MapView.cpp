@@ -13,6 +13,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 
+namespace orvan {
+
 void TMainFrm::UpdateMap() {
     try {
         ShowPleaseWait("Odświeżanie mapy", QColor(255, 0, 0));
@@ -63,3 +65,5 @@ void TMainFrm::ScrollerResize(QObject*) {
     const int side = std::min(client.width(), client.height());
     DrawBox->resize(side, side);
 }
+
+} // namespace orvan

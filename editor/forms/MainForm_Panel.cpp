@@ -9,6 +9,8 @@
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Application.h"
 
+namespace orvan {
+
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }
@@ -106,3 +108,5 @@ void TMainFrm::PropsConfirmBtnClick(QObject*) {
                   DirEdt->text().toStdString(), rows);
     RefreshObjectInfo();
 }
+
+} // namespace orvan

@@ -12,6 +12,8 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Dialogs.h"
 
+namespace orvan {
+
 namespace {
 
 class FormImportHost : public ISceneImportHost {
@@ -56,3 +58,5 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     ImportSceneFile(fileName, Editor.Document, *Editor.Catalogue.CatsList, host);
     UpdateMap();
 }
+
+} // namespace orvan

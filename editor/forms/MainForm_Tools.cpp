@@ -8,6 +8,8 @@
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 
+namespace orvan {
+
 namespace {
 // The category of the chosen (highlighted) leaf; branches carry none. A Ctrl+click
 // takes the highlight away while the tree keeps its current item: nothing is chosen.
@@ -65,3 +67,5 @@ void TMainFrm::DelAllBtnClick(QObject*) {
     Editor.Document.Clear();
     UpdateMap();
 }
+
+} // namespace orvan

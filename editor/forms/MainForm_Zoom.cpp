@@ -5,6 +5,8 @@
 #include "editor/forms/MainForm.h"
 #include "platform/gui/PictureBox.h"
 
+namespace orvan {
+
 void TMainFrm::Zmniejsz1Click(QObject*) {
     ZoomOut(Editor.View);
     UpdateMap();
@@ -45,3 +47,5 @@ void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, c
     // Handled stays unset: the focused control takes the turn as well.
     if (WheelZoom(Editor.View, DrawBox->width(), DrawBox->height(), WheelDelta)) UpdateMap();
 }
+
+} // namespace orvan

@@ -12,6 +12,8 @@
 #include "platform/Picture.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+using namespace orvan;
+
 namespace {
 
 class TreeHost : public TCatalogueHost {

@@ -9,6 +9,8 @@
 #include "platform/TextFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+using namespace orvan;
+
 namespace {
 
 class QuietHost : public ISceneImportHost {

@@ -4,6 +4,8 @@
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 namespace editortest {
 
 // An empty object list and the 800 by 800 view around the origin.
@@ -22,3 +24,5 @@ inline TCObject* PlaceObject(TEditor& editor, TCCat* cat, float x, float y, floa
 }
 
 } // namespace editortest
+
+} // namespace orvan

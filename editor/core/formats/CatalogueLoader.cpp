@@ -7,6 +7,8 @@
 #include "platform/TextFile.h"
 #include "platform/XmlReader.h"
 
+namespace orvan {
+
 namespace {
 
 const vcl::TXmlElement* Required(const vcl::TXmlElement* parent, const char* tag,
@@ -106,3 +108,5 @@ void LoadCatalogue(TCatalogue& catalogue, TCatalogueHost& host, const std::strin
     BuildCategoryTree(host, *catalogue.CatsList, nullptr,
                       Required(root, "Categories_menu", "pliku items.xml"));
 }
+
+} // namespace orvan

@@ -8,6 +8,8 @@
 
 namespace vcl { class TXmlElement; }
 
+namespace orvan {
+
 // What loading needs from the map editor window; tests drive it with a fake.
 class TCatalogueHost {
 public:
@@ -42,3 +44,5 @@ void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHo
 // Fills catalogue from dataDir/items.xml (dataDir ends with '/'), up to and including the
 // category tree. An error that ends loading propagates; what earlier steps set up stays.
 void LoadCatalogue(TCatalogue& catalogue, TCatalogueHost& host, const std::string& dataDir);
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <memory>
 #include "platform/Picture.h"
 
+namespace orvan {
+
 void StartEditor(TEditor& editor, TCatalogueHost& host, const std::string& dataDir) {
     // Opened before anything can fail, so no command meets a missing document or relief.
     editor.Document.Open();
@@ -21,3 +23,5 @@ void StartEditor(TEditor& editor, TCatalogueHost& host, const std::string& dataD
     host.LogMsg("Ukończono ładowanie danych.", true);
     host.HideLoading();
 }
+
+} // namespace orvan

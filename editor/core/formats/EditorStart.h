@@ -5,6 +5,10 @@
 #include "editor/core/formats/CatalogueLoader.h"
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // dataDir ends with '/'. An error that ends the start propagates; what earlier steps set
 // up stays, and the map document is open from the first step on.
 void StartEditor(TEditor& editor, TCatalogueHost& host, const std::string& dataDir = "./data/");
+
+} // namespace orvan

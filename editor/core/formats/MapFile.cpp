@@ -6,6 +6,8 @@
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
 
+namespace orvan {
+
 const char* const kDefaultReliefPath = "./data/defmap.bmp";
 
 namespace {
@@ -68,3 +70,5 @@ void OpenMapFile(const std::string& fileName, TMapDocument& document, const TCat
         }
     }
 }
+
+} // namespace orvan

@@ -4,6 +4,8 @@
 #include <string>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // The relief used when a map file names none.
 extern const char* const kDefaultReliefPath;
 
@@ -16,3 +18,5 @@ void SaveMapFile(const std::string& fileName, const TMapDocument& document);
 // was when that fails, and then no object is read), then appends one object per section
 // other than "info". A bad pos raises EConvertError with that section's object appended.
 void OpenMapFile(const std::string& fileName, TMapDocument& document, const TCatsList& cats);
+
+} // namespace orvan

@@ -1,5 +1,7 @@
 #include "editor/core/formats/SceneExport.h"
 
+namespace orvan {
+
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     std::string line = "CreateObject pos=";
     line += FormatPos(obj.Pos);
@@ -37,3 +39,5 @@ std::vector<std::string> ExportSceneLines(const TMapDocument& document, const TQ
     }
     return lines;
 }
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include "editor/core/formats/SceneScanner.h"
 #include "platform/TextFile.h"
 
+namespace orvan {
+
 namespace {
 
 constexpr std::string_view kCommand = "CreateObject";
@@ -67,3 +69,5 @@ void ImportSceneFile(const std::string& fileName, TMapDocument& document, const 
     }
     host.Log("Zakończono przetwarzanie.", true);
 }
+
+} // namespace orvan

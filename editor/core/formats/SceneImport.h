@@ -5,6 +5,8 @@
 #include <vector>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // What the import needs from the editor around it.
 class ISceneImportHost {
 public:
@@ -27,3 +29,5 @@ TCObject& ImportSceneParams(std::string_view params, TMapDocument& document, con
 // a file that cannot be read, or a conversion error that stops the import.
 void ImportSceneFile(const std::string& fileName, TMapDocument& document, const TCatsList& cats,
                      ISceneImportHost& host);
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 
+namespace orvan {
+
 namespace {
 
 void CheckIndex(int index, int count) {
@@ -106,3 +108,5 @@ float ParseFloat(const std::string& text) {
     if (dot != std::string::npos) t[dot] = sep;
     return ConvertPart(t, sep);
 }
+
+} // namespace orvan

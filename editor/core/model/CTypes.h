@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace orvan {
+
 struct TObjProp {
     std::string Name;
     std::string Value;
@@ -73,3 +75,5 @@ std::string FormatPos(const TWorldPos& pos);
 // Raises vcl::EConvertError "'<text>' is not a valid floating point value".
 TWorldPos ParsePos(const std::string& text);
 float ParseFloat(const std::string& text);
+
+} // namespace orvan

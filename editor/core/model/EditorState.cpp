@@ -1,5 +1,7 @@
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 namespace {
 QString Key(const std::string& name) { return QString::fromStdString(name).toCaseFolded(); }
 } // namespace
@@ -15,3 +17,5 @@ int TQuotedProps::IndexOf(const std::string& name) const {
         if (keys_[i] == key) return i;
     return -1;
 }
+
+} // namespace orvan

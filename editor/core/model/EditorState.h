@@ -10,6 +10,8 @@
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/MapDocument.h"
 
+namespace orvan {
+
 // Names compared without regard to case on look-up; duplicates allowed.
 class TQuotedProps {
 public:
@@ -58,3 +60,5 @@ struct TEditor {
     TMapDocument Document;
     TViewState View;
 };
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace orvan {
+
 TMapDocument::~TMapDocument() { Close(); }
 
 void TMapDocument::Open() { open_ = true; }
@@ -98,3 +100,5 @@ void TMapDocument::SetRelief(QImage picture) {
     Open();
     relief_ = std::move(picture);
 }
+
+} // namespace orvan

@@ -8,6 +8,8 @@
 #include <vector>
 #include "editor/core/model/CTypes.h"
 
+namespace orvan {
+
 using TObjectList = std::vector<std::unique_ptr<TCObject>>;
 
 class TMapDocument {
@@ -65,3 +67,5 @@ private:
     QImage relief_;
     std::string reliefPath_;
 };
+
+} // namespace orvan

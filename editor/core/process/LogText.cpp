@@ -2,6 +2,8 @@
 
 #include "platform/FormatSettings.h"
 
+namespace orvan {
+
 namespace {
 
 size_t CharCount(const std::string& s) {
@@ -25,3 +27,5 @@ std::string LogStamp(const QTime& time) {
 }
 
 QTime ReadLogClock(const TLogClock& clock) { return clock ? clock() : QTime::currentTime(); }
+
+} // namespace orvan

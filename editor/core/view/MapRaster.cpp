@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace orvan {
+
 TBoxCanvas::TBoxCanvas(QImage& image)
     : bits(reinterpret_cast<QRgb*>(image.bits())),
       stride(image.bytesPerLine() / 4),
@@ -90,3 +92,5 @@ void DrawLine(TBoxCanvas& c, QPoint from, QPoint to) {
         }
     }
 }
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <cstdint>
 
+namespace orvan {
+
 struct TBoxCanvas {
     // The image must be 32 bits a pixel (the box is Format_RGB32).
     explicit TBoxCanvas(QImage& image);
@@ -20,3 +22,5 @@ struct TBoxCanvas {
 void DrawCircle(TBoxCanvas& canvas, int x, int y, int r);
 // Both end points included; any end point, however far outside.
 void DrawLine(TBoxCanvas& canvas, QPoint from, QPoint to);
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include "editor/core/view/ViewMapping.h"
 #include "platform/Exceptions.h"
 
+namespace orvan {
+
 QColor KindColour(uint8_t kind) {
     switch (kind) {
     case 1: return QColor(0, 0, 255);
@@ -79,3 +81,5 @@ void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects
         DrawLine(canvas, c, WorldToScreen(view, end));
     }
 }
+
+} // namespace orvan

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // Largest bitmap the redraw makes; anything larger is refused with an error.
 constexpr int kMaxBoxSide = 16384;
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 26;
@@ -31,3 +33,5 @@ void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
 // Every drawable object in list order, straight into the box's pixels (MapRaster.h):
 // kind circle, the selected one's white inner ring, heading line.
 void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects, const TCObject* selected);
+
+} // namespace orvan

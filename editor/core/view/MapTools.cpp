@@ -4,6 +4,8 @@
 #include <numbers>
 #include "editor/core/view/ViewMapping.h"
 
+namespace orvan {
+
 float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
     // In double: float differences lose the last bit of the heading. A difference of two
     // floats is zero exactly when they are equal, so the cases still compare exactly.
@@ -75,3 +77,5 @@ bool PanTo(TViewState& view, const QPoint& pt) {
     view.PanLast = pt;
     return true;
 }
+
+} // namespace orvan

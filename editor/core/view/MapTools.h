@@ -5,6 +5,8 @@
 #include <string>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // Heading in half-turns, clockwise from +x, from o towards c.
 float HeadingTo(const TWorldPos& o, const TWorldPos& c);
 
@@ -21,3 +23,5 @@ void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, 
 
 // One pan step to pixel pt; false when the pointer has not moved since the last one.
 bool PanTo(TViewState& view, const QPoint& pt);
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include "platform/Convert.h"
 #include "platform/FormatSettings.h"
 
+namespace orvan {
+
 std::string DirText(float dir) {
     return vcl::FloatToStrFixed(dir, 5, 2, vcl::FormatSettings().DecimalSeparator);
 }
@@ -18,3 +20,5 @@ void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& 
     for (const auto& [name, value] : rows) props.SetProp(name, value);
     doc.SetSelectedProps(std::move(props));
 }
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/MapDocument.h"
 
+namespace orvan {
+
 // The heading as the panel shows it: five significant digits, two decimals, in the
 // user's number format.
 std::string DirText(float dir);
@@ -19,3 +21,5 @@ using TGridRows = std::vector<std::pair<std::string, std::string>>;
 // error after the steps before it have taken effect.
 void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& catText, const std::string& posText,
                    const std::string& dirText, const TGridRows& rows);
+
+} // namespace orvan

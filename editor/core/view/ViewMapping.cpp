@@ -3,6 +3,8 @@
 #include <numbers>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 int64_t RoundHalfEven(double value) {
     // nearbyint follows the current rounding mode, which is to-nearest-even by default;
     // values out of the 64-bit range have no meaningful pixel anyway.
@@ -33,3 +35,5 @@ TWorldPos ScreenToWorld(const TViewState& view, const QPoint& point) {
 float DirToAngle(float heading) {
     return static_cast<float>(-static_cast<double>(heading) * std::numbers::pi);
 }
+
+} // namespace orvan

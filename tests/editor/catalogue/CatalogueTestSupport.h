@@ -15,6 +15,8 @@
 #include "platform/CodePage.h"
 #include "tests/support/TestFiles.h"
 
+namespace orvan {
+
 namespace cataloguetest {
 
 struct FakeNode {
@@ -139,3 +141,5 @@ protected:
 };
 
 } // namespace cataloguetest
+
+} // namespace orvan

@@ -1,5 +1,7 @@
 #include "tests/editor/catalogue/CatalogueTestSupport.h"
 
+using namespace orvan;
+
 using namespace cataloguetest;
 
 namespace {

@@ -2,6 +2,8 @@
 // stack nor slow down with the depth.
 #include "tests/editor/catalogue/CatalogueTestSupport.h"
 
+using namespace orvan;
+
 using namespace cataloguetest;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "editor/core/model/EditorState.h"
 #include "tests/editor/catalogue/CatalogueTestSupport.h"
 
+using namespace orvan;
+
 using namespace cataloguetest;
 
 namespace {

@@ -1,6 +1,8 @@
 // The order and values of a category's properties from sets, Includes and own elements.
 #include "tests/editor/catalogue/CatalogueTestSupport.h"
 
+using namespace orvan;
+
 using namespace cataloguetest;
 
 namespace {

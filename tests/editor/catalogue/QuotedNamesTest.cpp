@@ -1,6 +1,8 @@
 #include "tests/editor/catalogue/CatalogueTestSupport.h"
 #include "editor/core/model/EditorState.h"
 
+using namespace orvan;
+
 using namespace cataloguetest;
 
 namespace {

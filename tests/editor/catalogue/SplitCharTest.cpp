@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "editor/core/formats/CatalogueLoader.h"
 
+using namespace orvan;
+
 namespace {
 
 struct SplitCase {

@@ -14,6 +14,8 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
+using namespace orvan;
+
 using namespace cataloguetest;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "editor/core/model/EditorState.h"
 #include "platform/Exceptions.h"
 
+using namespace orvan;
+
 namespace {
 
 std::string Dump(const TPropsList& l) {

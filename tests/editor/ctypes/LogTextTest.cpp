@@ -3,6 +3,8 @@
 #include "editor/core/process/LogText.h"
 #include "platform/FormatSettings.h"
 
+using namespace orvan;
+
 namespace {
 
 TEST(PadLeft, FillsUpToTheWidthOnly) {

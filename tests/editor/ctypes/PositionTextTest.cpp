@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 
+using namespace orvan;
+
 namespace {
 
 class PositionText : public ::testing::TestWithParam<char> {

@@ -12,6 +12,8 @@
 #include "FaultFixture.h"
 #include "platform/gui/PictureBox.h"
 
+using namespace orvan;
+
 namespace {
 
 struct Damage {

@@ -27,6 +27,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
+namespace orvan {
+
 class EditorFaults : public ::testing::Test {
 public:
     void SetUp() override {
@@ -94,3 +96,5 @@ public:
     TMainFrm* MainFrm = nullptr;
     TAboutFrm* AboutFrm = nullptr;
 };
+
+} // namespace orvan

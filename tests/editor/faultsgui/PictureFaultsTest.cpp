@@ -7,6 +7,8 @@
 #include "platform/gui/PictureBox.h"
 #include "tests/support/PictureBytes.h"
 
+using namespace orvan;
+
 namespace {
 
 struct BadPicture {

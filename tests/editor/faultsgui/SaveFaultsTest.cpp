@@ -8,6 +8,8 @@
 #include "platform/IniFile.h"
 #include "tests/support/FaultFs.h"
 
+using namespace orvan;
+
 namespace {
 
 class SaveFaults;

@@ -6,6 +6,8 @@
 #include "tests/support/PictureBytes.h"
 #include "tests/support/ScriptedDialogs.h"
 
+using namespace orvan;
+
 namespace {
 
 class VanishingFile : public EditorFaults {

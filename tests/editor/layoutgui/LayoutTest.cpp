@@ -15,6 +15,8 @@
 #include "tests/editor/startgui/StartFixture.h"
 #include "tests/support/LayoutChecks.h"
 
+using namespace orvan;
+
 namespace {
 
 using EditorLayout = EditorWindows;

@@ -12,6 +12,8 @@
 #include "tests/support/FaultFs.h"
 #include "tests/support/PictureBytes.h"
 
+using namespace orvan;
+
 using namespace scenetest;
 
 namespace {

@@ -2,6 +2,8 @@
 #include "editor/core/formats/SceneExport.h"
 #include "SceneTestSupport.h"
 
+using namespace orvan;
+
 using namespace scenetest;
 
 namespace {

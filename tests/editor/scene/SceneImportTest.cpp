@@ -7,6 +7,8 @@
 #include "platform/TextFile.h"
 #include "SceneTestSupport.h"
 
+using namespace orvan;
+
 using namespace scenetest;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "editor/core/formats/SceneScanner.h"
 #include "SceneTestSupport.h"
 
+using namespace orvan;
+
 using namespace scenetest;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "tests/support/PictureBytes.h"
 #include "tests/support/TestFiles.h"
 
+namespace orvan {
+
 namespace scenetest {
 
 inline std::string Fixture(const std::string& name) {
@@ -103,3 +105,5 @@ inline Props PropsOf(const TCObject& obj) {
 inline std::string CatName(const TCObject& obj) { return obj.Cat ? obj.Cat->Name : "<none>"; }
 
 } // namespace scenetest
+
+} // namespace orvan

@@ -25,6 +25,8 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
+using namespace orvan;
+
 using namespace scenetest;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/gui/PictureBox.h"
 #include "tests/support/TestFiles.h"
 
+using namespace orvan;
+
 namespace {
 
 using Commands = EditorWindows;

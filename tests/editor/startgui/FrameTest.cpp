@@ -14,6 +14,8 @@
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 
+using namespace orvan;
+
 namespace {
 
 using Frame = EditorWindows;

@@ -7,6 +7,8 @@
 #include "editor/forms/CaptionLabel.h"
 #include "platform/Exceptions.h"
 
+using namespace orvan;
+
 namespace {
 
 struct Run {

@@ -17,6 +17,8 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
+namespace orvan {
+
 class EditorWindows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,3 +49,5 @@ protected:
     TOutputFrm* OutputFrm = nullptr;
     TAboutFrm* AboutFrm = nullptr;
 };
+
+} // namespace orvan

@@ -9,6 +9,8 @@
 #include "StartFixture.h"
 #include "tests/support/TabWalk.h"
 
+using namespace orvan;
+
 TEST_F(EditorWindows, TabAndShiftTabFollowTheDesignInEveryWindow) {
     // The log and output windows each hold one text box: Tab stays on it and types nothing.
     LoadingFrm->LogRich->setPlainText("log");

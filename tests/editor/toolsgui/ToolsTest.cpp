@@ -6,6 +6,8 @@
 #include <numbers>
 #include "../viewgui/MainFrmFixture.h"
 
+using namespace orvan;
+
 // At 1 px/m over -100..100 m the box is 200 by 200 and fits the scroll box, and world
 // (x, y) is pixel (100 + x, 100 - y).
 class ToolsTest : public MainFrmTest {

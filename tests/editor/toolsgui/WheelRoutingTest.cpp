@@ -4,6 +4,8 @@
 #include "editor/core/model/EditorState.h"
 #include "../viewgui/MainFrmFixture.h"
 
+using namespace orvan;
+
 class WheelRoutingTest : public MainFrmTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,8 @@
 #include "../viewgui/MainFrmFixture.h"
 #include "editor/core/model/EditorState.h"
 
+using namespace orvan;
+
 // A small view keeps the boxes small at any scale these tests reach.
 class ZoomGuiTest : public MainFrmTest {
 protected:

@@ -4,6 +4,8 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/ViewMapping.h"
 
+using namespace orvan;
+
 namespace {
 const QRgb kOrange = qRgb(240, 120, 0);
 const QRgb kWhite = qRgb(255, 255, 255);

@@ -5,6 +5,8 @@
 #include "editor/core/view/MapTools.h"
 #include "editor/core/view/ViewMapping.h"
 
+using namespace orvan;
+
 using ToolsCoreTest = ViewTest;
 
 TEST_F(ToolsCoreTest, NearestSearchRules) {

@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 
+using namespace orvan;
+
 class ConfirmTest : public ViewTest {
 protected:
     void SetUp() override {

@@ -4,6 +4,8 @@
 #include "editor/core/view/Zoom.h"
 #include "platform/FormatSettings.h"
 
+using namespace orvan;
+
 using ZoomCoreTest = ViewTest;
 
 TEST_F(ZoomCoreTest, TrackPositionRoundsAndClamps) {

@@ -30,6 +30,8 @@
 #include "tests/support/EditorViewState.h"
 #include "tests/support/ScriptedDialogs.h"
 
+namespace orvan {
+
 class MainFrmTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,3 +117,5 @@ protected:
     TCCat* tank = nullptr;
     TCCat* house = nullptr;
 };
+
+} // namespace orvan

@@ -7,6 +7,8 @@
 #include "platform/Picture.h"
 #include "tests/support/TestFiles.h"
 
+using namespace orvan;
+
 using MapViewTest = MainFrmTest;
 
 TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {

@@ -2,6 +2,8 @@
 #include "MainFrmFixture.h"
 #include "editor/core/model/EditorState.h"
 
+using namespace orvan;
+
 using PanelTest = MainFrmTest;
 
 TEST_F(PanelTest, PanelStartsDisabled) {
