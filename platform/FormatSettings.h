@@ -11,7 +11,9 @@ struct TFormatSettings {
     std::string LongTimeFormat = "HH:mm:ss";
 };
 
-// The process-wide settings; tests set them directly.
+// One for the process, as the user's locale is: every conversion of a number or time the
+// user sees or types reads them, so threading them through every call would change each
+// signature for a value that is fixed after start. Tests override them for a scope.
 TFormatSettings& FormatSettings();
 
 // Reads the decimal separator and the long time format from the system locale

@@ -19,7 +19,8 @@ namespace vcl {
 namespace {
 
 // Writes per file by every TIniFile of this process, so that one object notices another's
-// write even when the size stays the same.
+// write even when the size stays the same; process-wide, as the objects that share a file
+// know nothing of each other.
 uint64_t& WriteCount(const struct stat& st) {
     static std::map<std::pair<dev_t, ino_t>, uint64_t> counts;
     return counts[{st.st_dev, st.st_ino}];

@@ -1,6 +1,8 @@
 #pragma once
 // Memory of pictures read and made: a limit for pictures read, and blocks of our own for
-// large ones.
+// large ones. Both are one for the process: the limit stands for the machine's memory,
+// which all pictures share, and a kept block serves whichever picture of its size comes
+// next, from any caller.
 #include <QImage>
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,8 @@ namespace {
 const char* const kFileBitsKey = "FileBitsPerPixel";
 
 // Qt's cap (charged at 4 bytes a pixel whatever the format) would refuse pictures the
-// tools must take, and its refusal reads as a broken file.
+// tools must take, and its refusal reads as a broken file. The cap is Qt's own and one
+// for the process; our limit (AllocatePicture) takes its place.
 void LiftQtCap() {
     static std::once_flag once;
     std::call_once(once, [] { QImageReader::setAllocationLimit(0); });

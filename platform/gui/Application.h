@@ -11,13 +11,13 @@ class IDialogs;
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    // dialogs shows the standard error box for the whole run.
+    TApplication(int& argc, char** argv, IDialogs& dialogs);
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The caption of the standard error box and simple message boxes.
     std::string Title;
-    // What shows the standard error box: the real dialogs unless a test gave others.
-    IDialogs* Dialogs;
+    IDialogs& Dialogs() const { return dialogs_; }
 
     // The standard error box: message with a full stop added (WithFullStop), stop
     // icon, Title as caption, OK.
@@ -31,6 +31,9 @@ public:
     // Ends the message loop after the current message, whatever windows are up. (quit()
     // first asks every window to close, and one that refuses keeps the loop running.)
     static void Terminate();
+
+private:
+    IDialogs& dialogs_;
 };
 
 // The running application object (nullptr outside one).
