@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include "editor/core/formats/MapFile.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

@@ -28,13 +28,4 @@ std::string TimeFormatFromQt(const std::string& qtFormat);
 std::string FormatLongTime(int hour, int minute, int second,
                            const TFormatSettings& fs = FormatSettings());
 
-// Scoped override for tests.
-class ScopedFormatSettings {
-public:
-    explicit ScopedFormatSettings(char decimalSeparator, std::string longTime = "H:mm:ss");
-    ~ScopedFormatSettings();
-private:
-    TFormatSettings saved_;
-};
-
 } // namespace vcl

@@ -7,8 +7,8 @@ class QIODevice;
 
 namespace vcl::picture {
 
-// Reads a picture with Qt's reader for `format`. Its memory is asked for first, against
-// SetPictureMemoryLimit: EOutOfMemory when it cannot be held; null when the content does
+// Reads a picture with Qt's reader for `format`. Its memory is asked for first, through
+// AllocatePicture: EOutOfMemory when it cannot be held; null when the content does
 // not fit the kind. fileBits, the bits per pixel in the file (0 unknown), is kept with a
 // picture that Qt holds at another depth (StoredBitsPerPixel).
 QImage ReadWithQt(QIODevice& device, const char* format, int fileBits);

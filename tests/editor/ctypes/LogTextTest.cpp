@@ -2,6 +2,7 @@
 
 #include "editor/core/process/LogText.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

@@ -4,6 +4,7 @@
 #include "editor/core/model/CTypes.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

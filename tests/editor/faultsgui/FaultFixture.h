@@ -26,6 +26,7 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 namespace orvan {
 

@@ -14,6 +14,7 @@
 #include "platform/gui/Fonts.h"
 #include "tests/editor/startgui/StartFixture.h"
 #include "tests/support/LayoutChecks.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

@@ -11,6 +11,7 @@
 #include "SceneTestSupport.h"
 #include "tests/support/FaultFs.h"
 #include "tests/support/PictureBytes.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

@@ -24,6 +24,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

@@ -16,6 +16,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 namespace orvan {
 

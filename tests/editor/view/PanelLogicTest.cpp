@@ -3,6 +3,7 @@
 #include "editor/core/view/PanelLogic.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

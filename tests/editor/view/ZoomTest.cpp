@@ -3,6 +3,7 @@
 #include "editor/core/view/ViewMapping.h"
 #include "editor/core/view/Zoom.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace orvan;
 

@@ -29,6 +29,7 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/EditorViewState.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 namespace orvan {
 

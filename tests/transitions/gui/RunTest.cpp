@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "../core/SheetTestSupport.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace sheettest;
 
