@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
+#include "platform/FileDescriptor.h"
 #include "platform/IniModel.h"
 #include "platform/TextFile.h"
 
@@ -123,15 +124,7 @@ struct TIniFile::Impl {
     }
 
     bool WriteAll(std::string_view bytes, uint64_t offset) {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                       off_t(offset + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            done += size_t(n);
-        }
-        return true;
+        return vcl::WriteAllAt(fd, bytes.data(), bytes.size(), offset);
     }
 
     // Writes the model over the file from the first byte that differs. The growth is
@@ -172,10 +165,8 @@ struct TIniFile::Impl {
             Fail(name);
         };
         if (regular && after.size() > oldSize) {
-            int r;
-            do {
-                r = ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize));
-            } while (r == EINTR);
+            const int r = RetryOnInterruptCode(
+                [&] { return ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize)); });
             if (r != 0) undo(false);
         }
         if (!WriteAll(std::string_view(after).substr(common), common)) undo(true);
