@@ -103,9 +103,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* e) {
 void TMainFrm::BindEvents() {
     // Each handler runs guarded: what escapes it goes to the standard error box.
     auto on = [this](auto* sender, auto signal, void (TMainFrm::*handler)(QObject*)) {
-        connect(sender, signal, this, [this, sender, handler] {
-            vcl::Guarded([&] { (this->*handler)(sender); });
-        });
+        vcl::BindGuarded(sender, signal, this, [this, sender, handler] { (this->*handler)(sender); });
     };
     on(Otwrz1, &QAction::triggered, &TMainFrm::OpenFileBtnClick);
     on(Zapiszjako1, &QAction::triggered, &TMainFrm::SaveFileBtnClick);

@@ -8,11 +8,12 @@
 #include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/QtText.h"
 
 namespace orvan {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using vcl::Q;
 }
 
 void TMainFrm::ShowPleaseWait(const std::string& Text, const QColor& Colour) {

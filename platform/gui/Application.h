@@ -52,4 +52,14 @@ template <class F> void Guarded(F&& fn) {
     }
 }
 
+// How every form binds a control's event to its handler (called without arguments) while
+// receiver lives. The handler runs Guarded, inside the slot: an exception unwinding
+// through Qt's frames (built without cleanups) would leave the event and its state behind.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection BindGuarded(Sender* sender, Signal signal, QObject* receiver,
+                                    Handler handler) {
+    return QObject::connect(sender, signal, receiver,
+                            [handler = std::move(handler)] { Guarded(handler); });
+}
+
 } // namespace vcl

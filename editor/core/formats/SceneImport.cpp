@@ -2,20 +2,13 @@
 
 #include "editor/core/formats/SceneScanner.h"
 #include "platform/TextFile.h"
+#include "platform/Utf8.h"
 
 namespace orvan {
 
 namespace {
 
 constexpr std::string_view kCommand = "CreateObject";
-
-// Byte length of the UTF-8 character that starts at s[i].
-size_t CharLength(const std::string& s, size_t i) {
-    size_t len = 1;
-    while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
-        ++len;
-    return len;
-}
 
 } // namespace
 
@@ -26,7 +19,7 @@ std::vector<std::string> CollectSceneParams(const std::vector<std::string>& line
             continue;
         // The twelve letters and whatever single character follows them.
         const size_t start = line.size() > kCommand.size()
-                                 ? kCommand.size() + CharLength(line, kCommand.size())
+                                 ? kCommand.size() + vcl::utf8::CharLength(line, kCommand.size())
                                  : line.size();
         params.emplace_back(line, start);
     }

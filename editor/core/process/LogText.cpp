@@ -1,22 +1,12 @@
 #include "editor/core/process/LogText.h"
 
 #include "platform/FormatSettings.h"
+#include "platform/Utf8.h"
 
 namespace orvan {
 
-namespace {
-
-size_t CharCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-} // namespace
-
 std::string PadLeft(const std::string& text, uint16_t width, char fill) {
-    const size_t len = CharCount(text);
+    const size_t len = vcl::utf8::CharCount(text);
     if (len >= width) return text;
     return std::string(width - len, fill) + text;
 }
