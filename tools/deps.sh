@@ -4,11 +4,12 @@
 set -euo pipefail
 # fonts-liberation2: faces metric-compatible with the windows' designed fonts;
 # qt6-translations-l10n: Qt's own dialog and button texts in the user's language;
-# locales: the definitions localedef builds pl_PL.UTF-8 from.
+# locales: the definitions localedef builds pl_PL.UTF-8 from;
+# clang-format: tools/check-format.sh, the style check of the sources.
 PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
       libpugixml-dev libgtest-dev googletest libgmock-dev libbenchmark-dev
       xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-dev
-      qt6-base-private-dev fonts-liberation2 qt6-translations-l10n locales)
+      qt6-base-private-dev fonts-liberation2 qt6-translations-l10n locales clang-format)
 SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
 missing=()
 for p in "${PKGS[@]}"; do
