@@ -1,7 +1,7 @@
 // Every error that ends the loading: the step it ends in and what stays set up.
 #include <functional>
 #include "editor/core/model/EditorState.h"
-#include "tests/editor/catalogue/CatalogueTestSupport.h"
+#include "tests/editor/formats/CatalogueTestSupport.h"
 
 using namespace orvan;
 

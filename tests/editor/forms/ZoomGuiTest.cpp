@@ -1,5 +1,5 @@
 // Zoom commands, the wheel over the map and the zoom track's feedback.
-#include "../viewgui/MainFrmFixture.h"
+#include "MainFrmFixture.h"
 #include "editor/core/model/EditorState.h"
 
 using namespace orvan;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iomanip>
 #include <numbers>
-#include "../viewgui/MainFrmFixture.h"
+#include "MainFrmFixture.h"
 
 using namespace orvan;
 

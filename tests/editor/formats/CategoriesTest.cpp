@@ -1,5 +1,5 @@
 // Category fields: kind words, pictures, duplicate tags; a catalogue cut short.
-#include "tests/editor/catalogue/CatalogueTestSupport.h"
+#include "tests/editor/formats/CatalogueTestSupport.h"
 #include "editor/core/model/EditorState.h"
 
 using namespace orvan;

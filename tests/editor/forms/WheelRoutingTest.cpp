@@ -2,7 +2,7 @@
 // widgets, and the widget under the pointer still takes the turn in its usual way.
 #include <QToolBar>
 #include "editor/core/model/EditorState.h"
-#include "../viewgui/MainFrmFixture.h"
+#include "MainFrmFixture.h"
 
 using namespace orvan;
 

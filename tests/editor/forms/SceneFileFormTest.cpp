@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
-#include "../scene/SceneTestSupport.h"
+#include "tests/editor/formats/SceneTestSupport.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"

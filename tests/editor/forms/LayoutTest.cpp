@@ -12,7 +12,7 @@
 #include "editor/forms/CaptionLabel.h"
 #include "editor/forms/StatusBar.h"
 #include "platform/gui/Fonts.h"
-#include "tests/editor/startgui/StartFixture.h"
+#include "StartFixture.h"
 #include "tests/support/LayoutChecks.h"
 #include "tests/support/ScopedFormatSettings.h"
 

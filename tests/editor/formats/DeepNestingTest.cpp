@@ -1,6 +1,6 @@
 // Catalogues nested far deeper than any real one: loading must neither exhaust the
 // stack nor slow down with the depth.
-#include "tests/editor/catalogue/CatalogueTestSupport.h"
+#include "tests/editor/formats/CatalogueTestSupport.h"
 
 using namespace orvan;
 

@@ -1,4 +1,4 @@
-#include "tests/editor/catalogue/CatalogueTestSupport.h"
+#include "tests/editor/formats/CatalogueTestSupport.h"
 #include "editor/core/model/EditorState.h"
 
 using namespace orvan;

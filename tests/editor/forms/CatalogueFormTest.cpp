@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
-#include "tests/editor/catalogue/CatalogueTestSupport.h"
+#include "tests/editor/formats/CatalogueTestSupport.h"
 #include "editor/forms/EditorSiblings.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"

@@ -1,5 +1,5 @@
 // The order and values of a category's properties from sets, Includes and own elements.
-#include "tests/editor/catalogue/CatalogueTestSupport.h"
+#include "tests/editor/formats/CatalogueTestSupport.h"
 
 using namespace orvan;
 
