@@ -1,9 +1,9 @@
 #pragma once
+// The editor window's way to the other windows of the run: the log, the output and the
+// about window, each nullptr while it is not there.
 
 namespace orvan {
 
-// The editor window's way to the other windows of the run: the log, the output and the
-// about window, each nullptr while it is not there.
 class TLoadingFrm;
 class TOutputFrm;
 class TAboutFrm;

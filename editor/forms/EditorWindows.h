@@ -1,13 +1,13 @@
-namespace vcl { class IDialogs; }
 #pragma once
+// The editor's four windows, made in the program's order and owned while they live; the
+// editor window reaches the others through this object.
 #include <memory>
 #include "editor/core/process/HostProcess.h"
 #include "editor/forms/EditorSiblings.h"
 
-namespace orvan {
+namespace vcl { class IDialogs; }
 
-// The editor's four windows, made in the program's order and owned while they live; the
-// editor window reaches the others through this object.
+namespace orvan {
 
 class TMainFrm;
 struct TEditor;

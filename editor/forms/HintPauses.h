@@ -1,9 +1,9 @@
 #pragma once
+// Hint timing for the whole application: a hint appears pauseMs after the pointer comes
+// to rest and stays up to hidePauseMs.
 
 namespace orvan {
 
-// Hint timing for the whole application: a hint appears pauseMs after the pointer comes
-// to rest and stays up to hidePauseMs.
 void SetHintPauses(int pauseMs, int hidePauseMs);
 
 } // namespace orvan

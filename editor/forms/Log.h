@@ -1,13 +1,13 @@
-namespace vcl { class IDialogs; }
 #pragma once
+// The editor's log and error report, written into the log window they are given
+// (nullptr: no log window, only the messages are processed).
 #include <exception>
 #include <string>
 #include "editor/core/process/LogText.h"
 
-namespace orvan {
+namespace vcl { class IDialogs; }
 
-// The editor's log and error report, written into the log window they are given
-// (nullptr: no log window, only the messages are processed).
+namespace orvan {
 
 class TLoadingFrm;
 
