@@ -128,10 +128,8 @@ void TMainFrm::BindEvents() {
     on(DelAllBtn, &QToolButton::clicked, &TMainFrm::DelAllBtnClick);
     on(ZoomTrack, &QScrollBar::valueChanged, &TMainFrm::ZoomTrackChange);
 
-    connect(ItemSelector, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* node, QTreeWidgetItem*) {
-                vcl::Guarded([&] { ItemSelectorChange(ItemSelector, node); });
-            });
+    vcl::BindGuarded(ItemSelector, &QTreeWidget::currentItemChanged, this,
+                     [this](QTreeWidgetItem* node, QTreeWidgetItem*) { ItemSelectorChange(ItemSelector, node); });
     connect(ObjectProperties, &QWidget::customContextMenuRequested, this, [this](QPoint pt) {
         PropPopup->popup(ObjectProperties->viewport()->mapToGlobal(pt));
     });

@@ -3,6 +3,7 @@
 // library does, and shows it in the standard error box; the program goes on.
 #include <QApplication>
 #include <string>
+#include <type_traits>
 
 namespace vcl {
 
@@ -52,14 +53,22 @@ template <class F> void Guarded(F&& fn) {
     }
 }
 
-// How every form binds a control's event to its handler (called without arguments) while
-// receiver lives. The handler runs Guarded, inside the slot: an exception unwinding
-// through Qt's frames (built without cleanups) would leave the event and its state behind.
-template <class Sender, class Signal, class Handler>
-QMetaObject::Connection BindGuarded(Sender* sender, Signal signal, QObject* receiver,
-                                    Handler handler) {
+// How every form binds a control's event to its handler while receiver lives: the handler
+// takes the signal's arguments or none. It runs Guarded, inside the slot: an exception
+// unwinding through Qt's frames (built without cleanups) would leave the event and its
+// state behind.
+template <class Sender, class Base, class... Args, class Handler>
+QMetaObject::Connection BindGuarded(Sender* sender, void (Base::*signal)(Args...),
+                                    QObject* receiver, Handler handler) {
     return QObject::connect(sender, signal, receiver,
-                            [handler = std::move(handler)] { Guarded(handler); });
+                            [handler = std::move(handler)](Args... args) {
+                                Guarded([&] {
+                                    if constexpr (std::is_invocable_v<const Handler&, Args...>)
+                                        handler(args...);
+                                    else
+                                        handler();
+                                });
+                            });
 }
 
 } // namespace vcl
