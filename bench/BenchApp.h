@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
 
 namespace benchapp {
 
@@ -12,7 +13,7 @@ inline vcl::TApplication& App() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static vcl::TApplication app(argc, argv);
+    static vcl::TApplication app(argc, argv, vcl::QtDialogs());
     return app;
 }
 

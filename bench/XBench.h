@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
 
 namespace xbench {
 
@@ -28,7 +29,7 @@ inline vcl::TApplication* App() {
     // Never freed: Qt's own clean-up at exit runs after the file dialog's globals are
     // gone, and an application freed then crashes.
     static vcl::TApplication* app = [] {
-        auto* a = new vcl::TApplication(argc, argv);
+        auto* a = new vcl::TApplication(argc, argv, vcl::QtDialogs());
         a->setQuitOnLastWindowClosed(false);
         return a;
     }();

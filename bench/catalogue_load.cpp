@@ -8,8 +8,11 @@
 #include <string>
 #include "editor/core/model/CTypes.h"
 #include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/formats/EditorStart.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/core/process/LogText.h"
+
+using namespace orvan;
 
 namespace {
 
@@ -90,7 +93,7 @@ void BM_CatalogueLoad(benchmark::State& state) {
     for (auto _ : state) {
         TEditor editor;
         LogTextHost host;
-        LoadCatalogue(editor, host, dir);
+        StartEditor(editor, host, dir);
         benchmark::DoNotOptimize(host.Log.size());
         if (editor.Catalogue.CatsList->Count() != kCats || host.nodes != kCats + 100)
             state.SkipWithError("catalogue not loaded completely");

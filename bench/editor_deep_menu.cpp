@@ -19,6 +19,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
+using namespace orvan;
+
 namespace {
 
 constexpr int kDepth = 200000;

@@ -19,6 +19,8 @@
 #include "platform/gui/Dialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
+using namespace orvan;
+
 namespace {
 
 using benchapp::App;
@@ -49,8 +51,9 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     AddCat(editor, "TitaniumOre");
     AddCat(editor, "Tree");
     editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-    editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-    editor.Document.Relief->fill(Qt::darkGreen);
+    QImage relief(161, 161, QImage::Format_RGB32);
+    relief.fill(Qt::darkGreen);
+    editor.Document.SetRelief(relief);
     editor.View.ViewX1 = editor.View.ViewY1 = -400;
     editor.View.ViewX2 = editor.View.ViewY2 = 400;
 
@@ -64,14 +67,13 @@ void BM_ImportThroughWindow(benchmark::State& state) {
     size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        editor.Document.Objects = std::make_unique<TObjectList>();
-        editor.Document.Selected = nullptr;
+        editor.Document.Clear();
         loading->LogRich->clear();
         loading->hide();
         dialogs.FileAnswers.push_back({true, file});
         state.ResumeTiming();
         main->Importujzplikugry1Click(nullptr);
-        objects = editor.Document.Objects->size();
+        objects = editor.Document.Objects().size();
     }
     state.counters["objects"] = static_cast<double>(objects);
 

@@ -26,6 +26,8 @@
 #include "tests/support/PictureBytes.h"
 #include "tests/support/TestFiles.h"
 
+using namespace orvan;
+
 namespace {
 
 constexpr int kObjects = 100000;
@@ -61,8 +63,8 @@ struct Editor {
         }
         editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
         editor.Catalogue.QuotedProps->Add("desc");
-        editor.Document.Objects = std::make_unique<TObjectList>();
-        editor.Document.Relief = std::make_unique<QImage>(relief);
+        editor.Document.Open();
+        editor.Document.SetRelief(QImage(relief));
         editor.View.SetDefaultRect();
         windows = std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(),
                                                    false);
@@ -76,10 +78,10 @@ struct Editor {
     std::string File(const char* name) const { return tmp.Path() + "/" + name; }
 
     void FillDocument() {
-        editor.Document.Selected = nullptr;
-        editor.Document.Objects = std::make_unique<TObjectList>();
+        editor.Document.Clear();
+        editor.Document.Open();
         for (int i = 0; i < kObjects; ++i) {
-            TCObject& o = AppendObject(*editor.Document.Objects);
+            TCObject& o = editor.Document.Append();
             o.Cat = editor.Catalogue.CatsList->Items(i % 2);
             o.Pos = {static_cast<float>(i % 800 - 400) + 0.25f, static_cast<float>(i % 611 - 300)};
             o.Dir = 0.1f * static_cast<float>(i % 20);
@@ -110,8 +112,8 @@ void BM_XImport100k(benchmark::State& state) {
     xbench::PaintCounter map(e.main->DrawBox);
     size_t objects = 0;
     for (auto _ : state) {
-        e.editor.Document.Selected = nullptr;
-        e.editor.Document.Objects = std::make_unique<TObjectList>();
+        e.editor.Document.Clear();
+        e.editor.Document.Open();
         log->LogRich->clear();
         log->hide();
         QCoreApplication::processEvents();
@@ -123,7 +125,7 @@ void BM_XImport100k(benchmark::State& state) {
         const double s = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
         if (!answer.answered || !drawn) return state.SkipWithError("the import did not run");
         state.SetIterationTime(s);
-        objects = e.editor.Document.Objects->size();
+        objects = e.editor.Document.Objects().size();
     }
     state.counters["objects"] = static_cast<double>(objects);
 }
@@ -134,13 +136,13 @@ void BM_XOpenMap100k(benchmark::State& state) {
     Editor e;
     const std::string file = e.File("map.vnx");
     e.FillDocument();
-    SaveMapFile(file, *e.editor.Document.Objects);
+    SaveMapFile(file, e.editor.Document);
     for (auto _ : state) {
-        e.editor.Document.Selected = nullptr;
-        e.editor.Document.Objects = std::make_unique<TObjectList>();
+        e.editor.Document.Clear();
+        e.editor.Document.Open();
         QCoreApplication::processEvents();
         const double s = e.RunDialogCommand(e.main->Otwrz1, file);
-        if (s < 0 || e.editor.Document.Objects->size() != size_t(kObjects))
+        if (s < 0 || e.editor.Document.Objects().size() != size_t(kObjects))
             return state.SkipWithError("the map was not opened whole");
         state.SetIterationTime(s);
         QDir::setCurrent(QString::fromStdString(e.tmp.Path()));

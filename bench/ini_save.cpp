@@ -9,6 +9,9 @@
 #include <unistd.h>
 #include "editor/core/formats/MapFile.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
+
+using namespace orvan;
 
 namespace {
 
@@ -28,11 +31,11 @@ struct Cats {
 };
 
 // `shift` moves every object, so a re-save changes every position.
-TObjectList Map(int objects, float shift) {
+TMapDocument Map(int objects, float shift) {
     static Cats cats;
-    TObjectList map;
+    TMapDocument map;
     for (int i = 0; i < objects; ++i) {
-        TCObject& o = AppendObject(map);
+        TCObject& o = map.Append();
         o.Cat = i % 3 ? &cats.tree : &cats.bot;
         o.Pos = {float(i % 800) - 400.0f + shift, float(i / 800) * 3.7f - 200.0f};
         o.Dir = float(i % 20) / 10.0f + 0.05f;
@@ -49,7 +52,7 @@ double Millis(std::chrono::steady_clock::time_point since) {
 }
 
 // The median of three fresh saves of the map into a file that does not exist.
-double FreshSaveMillis(const TObjectList& map) {
+double FreshSaveMillis(const TMapDocument& map) {
     double t[3];
     for (double& v : t) {
         std::remove(BenchFile().c_str());
@@ -64,7 +67,7 @@ double FreshSaveMillis(const TObjectList& map) {
 // Runs `resave` per iteration over a file that holds `first`, and reports the fresh
 // save of `first` beside it: fresh_ms, and x_fresh = one re-save / one fresh save.
 template <class Resave>
-void AgainstFreshSave(benchmark::State& state, const TObjectList& first, Resave resave) {
+void AgainstFreshSave(benchmark::State& state, const TMapDocument& first, Resave resave) {
     vcl::ScopedFormatSettings comma(',');
     const double fresh = FreshSaveMillis(first);
     double total = 0;
@@ -80,7 +83,7 @@ void AgainstFreshSave(benchmark::State& state, const TObjectList& first, Resave 
 
 void BM_SaveFreshFile(benchmark::State& state) {
     vcl::ScopedFormatSettings comma(',');
-    const TObjectList map = Map(int(state.range(0)), 0);
+    const TMapDocument map = Map(int(state.range(0)), 0);
     for (auto _ : state) {
         state.PauseTiming();
         std::remove(BenchFile().c_str());
@@ -94,14 +97,14 @@ BENCHMARK(BM_SaveFreshFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Saving the same map again over its own file: every write finds its value unchanged.
 void BM_ResaveUnchanged(benchmark::State& state) {
-    const TObjectList map = Map(int(state.range(0)), 0);
+    const TMapDocument map = Map(int(state.range(0)), 0);
     AgainstFreshSave(state, map, [&] { SaveMapFile(BenchFile(), map); });
 }
 BENCHMARK(BM_ResaveUnchanged)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Every position changes (same length): values are replaced in place.
 void BM_ResaveMovedSameLength(benchmark::State& state) {
-    const TObjectList a = Map(int(state.range(0)), 0), b = Map(int(state.range(0)), 0.25f);
+    const TMapDocument a = Map(int(state.range(0)), 0), b = Map(int(state.range(0)), 0.25f);
     int round = 0;
     AgainstFreshSave(state, a, [&] { SaveMapFile(BenchFile(), ++round % 2 ? b : a); });
 }
@@ -110,7 +113,7 @@ BENCHMARK(BM_ResaveMovedSameLength)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Every value changes its length: the file is rewritten once per save, so the time
 // grows with the map, as the fresh save does.
 void BM_ResaveLengthChanged(benchmark::State& state) {
-    const TObjectList a = Map(int(state.range(0)), 0), b = Map(int(state.range(0)), 1000.0f);
+    const TMapDocument a = Map(int(state.range(0)), 0), b = Map(int(state.range(0)), 1000.0f);
     int round = 0;
     AgainstFreshSave(state, a, [&] { SaveMapFile(BenchFile(), ++round % 2 ? b : a); });
 }

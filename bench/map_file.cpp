@@ -7,11 +7,13 @@
 #include "platform/Picture.h"
 #include "tests/support/PictureBytes.h"
 
+using namespace orvan;
+
 namespace {
 
 struct Sample {
     std::unique_ptr<TCatsList> cats = std::make_unique<TCatsList>();
-    TObjectList objects;
+    TMapDocument objects;
     std::string dir = QDir::tempPath().toStdString() + "/bench_map_file";
 
     Sample() {
@@ -27,15 +29,13 @@ struct Sample {
         c->Name = "TitaniumOre";
         TCCat* cat = cats->Add(std::move(c));
         for (int i = 0; i < 10000; ++i) {
-            auto o = std::make_unique<TCObject>();
-            o->Cat = cat;
-            o->Pos = {static_cast<float>(i % 800 - 400) + 0.25f, static_cast<float>(i % 611 - 300)};
-            o->Dir = 0.1f * static_cast<float>(i % 20);
-            o->Props = std::make_unique<TPropsList>();
-            o->Props->SetProp("power", std::to_string(i));
-            o->Props->SetProp("team", "2");
-            o->Props->SetProp("desc", "stara wieza");
-            objects.push_back(std::move(o));
+            TCObject& o = objects.Append();
+            o.Cat = cat;
+            o.Pos = {static_cast<float>(i % 800 - 400) + 0.25f, static_cast<float>(i % 611 - 300)};
+            o.Dir = 0.1f * static_cast<float>(i % 20);
+            o.Props->SetProp("power", std::to_string(i));
+            o.Props->SetProp("team", "2");
+            o.Props->SetProp("desc", "stara wieza");
         }
     }
     std::string File() const { return dir + "/map.vnx"; }
@@ -62,11 +62,9 @@ void BM_OpenMap10k(benchmark::State& state) {
     const QString saved = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(s.dir));
     for (auto _ : state) {
-        TObjectList objects;
-        std::string reliefPath;
-        QImage relief;
-        OpenMapFile(s.File(), objects, *s.cats, reliefPath, relief);
-        if (objects.size() != 10000)
+        TMapDocument doc;
+        OpenMapFile(s.File(), doc, *s.cats);
+        if (doc.Objects().size() != 10000)
             state.SkipWithError("wrong object count");
     }
     QDir::setCurrent(saved);

@@ -8,6 +8,8 @@
 #include "editor/core/view/MapScene.h"
 #include "editor/core/view/MapTools.h"
 
+using namespace orvan;
+
 namespace {
 // n objects of six categories spread over the default view, the middle one selected.
 struct Crowd {
@@ -17,7 +19,7 @@ struct Crowd {
     TMapDocument& doc = editor.Document;
     QImage relief{161, 161, QImage::Format_RGB32};
     explicit Crowd(int n) {
-        doc.Objects = std::make_unique<TObjectList>();
+        doc.Open();
         view.ViewX1 = -400; view.ViewY1 = -400; view.ViewX2 = 400; view.ViewY2 = 400;
         view.Scale = 1.0;
         relief.fill(qRgb(40, 90, 30));
@@ -31,14 +33,12 @@ struct Crowd {
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> pos(-400, 400), dir(0, 2);
         for (int i = 0; i < n; ++i) {
-            auto o = std::make_unique<TCObject>();
-            o->Cat = cats[i % cats.size()].get();
-            o->Pos = {pos(rng), pos(rng)};
-            o->Dir = dir(rng);
-            o->Props = std::make_unique<TPropsList>();
-            doc.Objects->push_back(std::move(o));
+            TCObject& o = doc.Append();
+            o.Cat = cats[i % cats.size()].get();
+            o.Pos = {pos(rng), pos(rng)};
+            o.Dir = dir(rng);
         }
-        doc.Selected = (*doc.Objects)[n / 2].get();
+        doc.Select(doc.Objects()[n / 2].get());
     }
 };
 }  // namespace
@@ -70,7 +70,7 @@ static void BM_RedrawDefaultView(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         DrawBackground(crowd.view, box, &crowd.relief);
-        DrawObjects(crowd.view, box, *crowd.doc.Objects, crowd.doc.Selected);
+        DrawObjects(crowd.view, box, crowd.doc.Objects(), crowd.doc.Selected());
         benchmark::DoNotOptimize(box.constBits());
         total += Millis(start);
     }
@@ -87,14 +87,14 @@ static void BM_SceneOfTheMap(benchmark::State& state) {
     Crowd crowd(100000);
     crowd.view.Scale = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeScene(crowd.view, *crowd.doc.Objects, crowd.doc.Selected, &crowd.relief));
+        benchmark::DoNotOptimize(MakeScene(crowd.view, crowd.doc.Objects(), crowd.doc.Selected(), &crowd.relief));
 }
 BENCHMARK(BM_SceneOfTheMap)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 static void BM_PartInView(benchmark::State& state) {
     Crowd crowd(100000);
     crowd.view.Scale = static_cast<double>(state.range(0)) / 100.0;
-    const TMapScene scene = MakeScene(crowd.view, *crowd.doc.Objects, crowd.doc.Selected, &crowd.relief);
+    const TMapScene scene = MakeScene(crowd.view, crowd.doc.Objects(), crowd.doc.Selected(), &crowd.relief);
     QImage part(345, 405, QImage::Format_RGB32);
     const QPoint middle(scene.Box.width() / 2 - 172, scene.Box.height() / 2 - 202);
     for (auto _ : state) {
@@ -106,7 +106,7 @@ BENCHMARK(BM_PartInView)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 static void BM_NearestSearch(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(FindNearest(*crowd.doc.Objects, {12.5f, -7.25f}));
+    for (auto _ : state) benchmark::DoNotOptimize(crowd.doc.Nearest({12.5f, -7.25f}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_NearestSearch)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,8 @@
 #include "platform/gui/Application.h"
 #include "tests/support/ScriptedDialogs.h"
 
+using namespace orvan;
+
 namespace {
 
 // Counts the box's paints.
@@ -43,10 +45,11 @@ struct Window {
     int maps = 0;
     explicit Window(int n) {
         benchapp::App();
-        editor.Document.Objects = std::make_unique<TObjectList>();
+        editor.Document.Open();
         editor.View.SetDefaultRect();
-        editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        editor.Document.Relief->fill(qRgb(40, 90, 30));
+        QImage relief(161, 161, QImage::Format_RGB32);
+        relief.fill(qRgb(40, 90, 30));
+        editor.Document.SetRelief(std::move(relief));
         std::vector<TCCat*> cats;
         for (uint8_t k = 0; k < 6; ++k) {
             auto c = std::make_unique<TCCat>();
@@ -58,12 +61,12 @@ struct Window {
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> pos(-400, 400), dir(0, 2);
         for (int i = 0; i < n; ++i) {
-            TCObject& o = AppendObject(*editor.Document.Objects);
+            TCObject& o = editor.Document.Append();
             o.Cat = cats[size_t(i) % cats.size()];
             o.Pos = {pos(rng), pos(rng)};
             o.Dir = dir(rng);
         }
-        editor.Document.Selected = (*editor.Document.Objects)[size_t(n / 2)].get();
+        editor.Document.Select(editor.Document.Objects()[size_t(n / 2)].get());
         windows = std::make_unique<TEditorWindows>(editor, dialogs, TProgramStarter(), false);
         frm = windows->MainFrm();
         QObject::connect(frm, &TMainFrm::MapDrawn, [this] { ++maps; });

@@ -18,6 +18,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 
+using namespace orvan;
+
 namespace {
 
 using benchapp::App;
@@ -39,9 +41,8 @@ struct Windows {
             tree = editor.Catalogue.CatsList->Add(std::move(cat));
         }
         editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-        editor.Document.Relief = std::make_unique<QImage>(161, 161, QImage::Format_RGB32);
-        editor.Document.Objects = std::make_unique<TObjectList>();
-        TCObject& obj = AppendObject(*editor.Document.Objects);
+        editor.Document.SetRelief(QImage(161, 161, QImage::Format_RGB32));
+        TCObject& obj = editor.Document.Append();
         obj.Cat = tree;
         obj.Props->SetProp("desc", std::string(1 << 20, 'x'));
         windows = std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(),

@@ -13,6 +13,8 @@
 #include "editor/core/formats/SceneScanner.h"
 #include "platform/TextFile.h"
 
+using namespace orvan;
+
 namespace {
 
 void EnsureGuiApp() {
@@ -88,29 +90,27 @@ void BM_Import100k(benchmark::State& state) {
     QImage relief(161, 161, QImage::Format_RGB32);
     relief.fill(Qt::darkGreen);
     for (auto _ : state) {
-        TObjectList objects;
+        TMapDocument doc;
         FormattingHost host;
-        ImportSceneFile(file, objects, *cats, host);
+        ImportSceneFile(file, doc, *cats, host);
         QImage box(MapBoxSize(view), QImage::Format_RGB32);
         DrawBackground(view, box, &relief);
-        DrawObjects(view, box, objects, nullptr);
+        DrawObjects(view, box, doc.Objects(), nullptr);
         benchmark::DoNotOptimize(box.bits());
     }
     std::remove(file.c_str());
 }
 BENCHMARK(BM_Import100k)->Unit(benchmark::kMillisecond);
 
-TObjectList SampleObjects(const TCatsList& cats) {
-    TObjectList objects;
+TMapDocument SampleObjects(const TCatsList& cats) {
+    TMapDocument objects;
     for (int i = 0; i < 100000; ++i) {
-        auto o = std::make_unique<TCObject>();
-        o->Cat = cats.Items(i % 2);
-        o->Pos = {static_cast<float>(i % 800 - 400), static_cast<float>(i % 611 - 300)};
-        o->Dir = 0.5f;
-        o->Props = std::make_unique<TPropsList>();
-        o->Props->SetProp("power", "12");
-        o->Props->SetProp("desc", "stara wieza");
-        objects.push_back(std::move(o));
+        TCObject& o = objects.Append();
+        o.Cat = cats.Items(i % 2);
+        o.Pos = {static_cast<float>(i % 800 - 400), static_cast<float>(i % 611 - 300)};
+        o.Dir = 0.5f;
+        o.Props->SetProp("power", "12");
+        o.Props->SetProp("desc", "stara wieza");
     }
     return objects;
 }
@@ -119,7 +119,7 @@ void BM_Export100kLines(benchmark::State& state) {
     auto cats = SampleCats();
     TQuotedProps quoted;
     quoted.Add("desc");
-    const TObjectList objects = SampleObjects(*cats);
+    const TMapDocument objects = SampleObjects(*cats);
     for (auto _ : state)
         benchmark::DoNotOptimize(ExportSceneLines(objects, &quoted));
 }
@@ -131,7 +131,7 @@ void BM_Export100kIntoDocument(benchmark::State& state) {
     auto cats = SampleCats();
     TQuotedProps quoted;
     quoted.Add("desc");
-    const TObjectList objects = SampleObjects(*cats);
+    const TMapDocument objects = SampleObjects(*cats);
     for (auto _ : state) {
         const auto out = ExportSceneLines(objects, &quoted);
         std::string text;

@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureMemory.h"
 #include "transitions/core/Sheet.h"
+#include "tests/support/PictureMemoryProbe.h"
 
 namespace {
 

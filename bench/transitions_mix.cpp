@@ -5,6 +5,7 @@
 #include "platform/PictureMemory.h"
 #include "transitions/core/Mix.h"
 #include "transitions/core/Sheet.h"
+#include "tests/support/PictureMemoryProbe.h"
 
 namespace {
 

@@ -85,8 +85,8 @@ function(vorbane_smoke)
 endfunction()
 
 # vorbane_test_dirs(PREFIX <p> DIR <dir> LIBS <libs...> GUI_LIBS <libs...>)
-# One test executable per sub-folder of DIR (p_<folder>_tests); folders whose name
-# ends in "gui" get the application-object main and GUI_LIBS as well.
+# One test executable per sub-folder of DIR (p_<folder>_tests); the folders of windows
+# (gui/, forms/) get the application-object main and GUI_LIBS as well.
 function(vorbane_test_dirs)
   cmake_parse_arguments(D "" "PREFIX;DIR" "LIBS;GUI_LIBS" ${ARGN})
   file(GLOB _subs LIST_DIRECTORIES true ${D_DIR}/*)
@@ -94,7 +94,7 @@ function(vorbane_test_dirs)
     get_filename_component(n ${sub} NAME)
     # smoke/ and fixtures/ hold programs and data of their own, not test cases.
     if(IS_DIRECTORY ${sub} AND NOT n MATCHES "^(smoke|fixtures)$")
-      if(n MATCHES "gui$")
+      if(n MATCHES "^(gui|forms)$")
         vorbane_test(NAME ${D_PREFIX}_${n}_tests DIR ${sub} LIBS ${D_LIBS} ${D_GUI_LIBS} QT_MAIN)
       else()
         vorbane_test(NAME ${D_PREFIX}_${n}_tests DIR ${sub} LIBS ${D_LIBS})

@@ -1,4 +1,5 @@
 #include "platform/CodePage.h"
+#include "platform/Utf8.h"
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -75,7 +76,7 @@ size_t Decode(std::string_view s, size_t i, char32_t& c) {
     if (i + len > s.size()) return 0;
     for (size_t k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
+        if (!vcl::utf8::IsContinuation(b)) return 0;
         c = (c << 6) | (b & 0x3F);
     }
     if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;

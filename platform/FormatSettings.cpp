@@ -133,12 +133,4 @@ std::string FormatLongTime(int hour, int minute, int second, const TFormatSettin
     return out;
 }
 
-ScopedFormatSettings::ScopedFormatSettings(char decimalSeparator, std::string longTime)
-    : saved_(FormatSettings()) {
-    FormatSettings().DecimalSeparator = decimalSeparator;
-    FormatSettings().LongTimeFormat = std::move(longTime);
-}
-
-ScopedFormatSettings::~ScopedFormatSettings() { FormatSettings() = saved_; }
-
 } // namespace vcl

@@ -11,7 +11,9 @@ struct TFormatSettings {
     std::string LongTimeFormat = "HH:mm:ss";
 };
 
-// The process-wide settings; tests set them directly.
+// One for the process, as the user's locale is: every conversion of a number or time the
+// user sees or types reads them, so threading them through every call would change each
+// signature for a value that is fixed after start. Tests override them for a scope.
 TFormatSettings& FormatSettings();
 
 // Reads the decimal separator and the long time format from the system locale
@@ -25,14 +27,5 @@ std::string TimeFormatFromQt(const std::string& qtFormat);
 // The time of day in the long time format.
 std::string FormatLongTime(int hour, int minute, int second,
                            const TFormatSettings& fs = FormatSettings());
-
-// Scoped override for tests.
-class ScopedFormatSettings {
-public:
-    explicit ScopedFormatSettings(char decimalSeparator, std::string longTime = "H:mm:ss");
-    ~ScopedFormatSettings();
-private:
-    TFormatSettings saved_;
-};
 
 } // namespace vcl

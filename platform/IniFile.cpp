@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
+#include "platform/FileDescriptor.h"
 #include "platform/IniModel.h"
 #include "platform/TextFile.h"
 
@@ -19,7 +20,8 @@ namespace vcl {
 namespace {
 
 // Writes per file by every TIniFile of this process, so that one object notices another's
-// write even when the size stays the same.
+// write even when the size stays the same; process-wide, as the objects that share a file
+// know nothing of each other.
 uint64_t& WriteCount(const struct stat& st) {
     static std::map<std::pair<dev_t, ino_t>, uint64_t> counts;
     return counts[{st.st_dev, st.st_ino}];
@@ -129,15 +131,7 @@ struct TIniFile::Impl {
     }
 
     bool WriteAll(std::string_view bytes, uint64_t offset) {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                       off_t(offset + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            done += size_t(n);
-        }
-        return true;
+        return vcl::WriteAllAt(fd, bytes.data(), bytes.size(), offset);
     }
 
     // Writes the model over the file from the first byte that differs. The growth is
@@ -178,10 +172,8 @@ struct TIniFile::Impl {
             Fail(name);
         };
         if (regular && after.size() > oldSize) {
-            int r;
-            do {
-                r = ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize));
-            } while (r == EINTR);
+            const int r = RetryOnInterruptCode(
+                [&] { return ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize)); });
             if (r != 0) undo(false);
         }
         if (!WriteAll(std::string_view(after).substr(common), common)) undo(true);

@@ -2,11 +2,9 @@
 // through Qt's image readers and writers.
 #include "platform/Picture.h"
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include <memory>
 #include <utility>
 #include "platform/Exceptions.h"
+#include "platform/FileDescriptor.h"
 #include "platform/PictureBmp.h"
 #include "platform/PictureQt.h"
 #include "platform/PictureTga.h"
@@ -32,70 +31,6 @@ std::string LowerExtension(const std::string& fileName) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return ext;
-}
-
-// Closes the descriptor on every path.
-struct FileDescriptor {
-    int fd;
-    explicit FileDescriptor(int f) : fd(f) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.Release()) {}
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    int Release() { return std::exchange(fd, -1); }
-};
-
-FileDescriptor OpenForReading(const std::string& fileName) {
-    FileDescriptor f(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (f.fd < 0) throw FileOpenError(fileName, errno);
-    return f;
-}
-
-QImage DecodeWithQt(const std::string& bytes, const char* format, int fileBits) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return picture::ReadWithQt(buffer, format, fileBits);
-}
-
-QImage DecodeBmp(const std::string& bytes) {
-    if (!picture::BmpLooksComplete(bytes)) return {};
-    QImage plain = picture::DecodePlainBmp24(bytes);
-    return plain.isNull() ? DecodeWithQt(bytes, "BMP", picture::BmpFileBits(bytes)) : plain;
-}
-
-// A BMP file: a plain 24-bit one, or an uncompressed one of 1, 4 or 8 bits, is read row by
-// row straight into its picture, any other kind by Qt from the file itself, so a large
-// file is neither held as bytes nor copied.
-QImage LoadBmpFile(const std::string& fileName) {
-    const FileDescriptor f = OpenForReading(fileName);
-    struct stat st{};
-    if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // Enough for the headers of every kind the plain reader takes.
-        const size_t want = size_t(std::min<off_t>(st.st_size, 4096));
-        std::string head(want, '\0');
-        size_t got = 0;
-        while (got < head.size()) {
-            const ssize_t n = ::read(f.fd, head.data() + got, head.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FileOpenError(fileName, errno ? errno : EIO);
-            if (n == 0) break;
-            got += size_t(n);
-        }
-        head.resize(got);
-        if (got != want || !picture::BmpLooksComplete(head, uint64_t(st.st_size))) return {};
-        QImage plain = picture::ReadPlainBmp24(f.fd, head, uint64_t(st.st_size));
-        if (plain.isNull()) plain = picture::ReadIndexedBmp(f.fd, head, uint64_t(st.st_size));
-        if (!plain.isNull()) return plain;
-        if (::lseek(f.fd, 0, SEEK_SET) != 0) throw FileOpenError(fileName, errno ? errno : EIO);
-        QFile file;
-        if (!file.open(f.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-            throw FileOpenError(fileName, EIO);
-        return picture::ReadWithQt(file, "BMP", picture::BmpFileBits(head));
-    }
-    // Not a plain file (a pipe, say): whatever it yields, read to its end.
-    return DecodeBmp(ReadToEnd(f.fd, fileName, 0));
 }
 
 bool IsJpeg(const std::string& ext) {
@@ -144,11 +79,11 @@ QImage LoadPictureFile(const std::string& fileName) {
     if (!bmp && ext != "tga" && qtFormat.isEmpty())
         throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
     QImage image;
-    if (bmp) image = LoadBmpFile(fileName);
+    if (bmp) image = picture::ReadBmpFile(fileName);
     else if (ext == "tga") image = picture::DecodeTga(ReadFileBytes(fileName));
     else {
         const std::string bytes = ReadFileBytes(fileName);
-        image = DecodeWithQt(bytes, qtFormat.constData(), ext == "png" ? picture::PngFileBits(bytes) : 0);
+        image = picture::DecodeWithQt(bytes, qtFormat.constData(), ext == "png" ? picture::PngFileBits(bytes) : 0);
     }
     if (image.isNull()) {
         if (bmp) throw EInvalidGraphic("Bitmap image is not valid");
@@ -165,7 +100,7 @@ QImage LoadPicture(const std::string& fileName) {
 }
 
 QImage LoadBitmap(const std::string& fileName) {
-    QImage image = OutOfMemoryAsError([&] { return LoadBmpFile(fileName); });
+    QImage image = OutOfMemoryAsError([&] { return picture::ReadBmpFile(fileName); });
     if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     return image;
 }
@@ -175,9 +110,9 @@ bool SavePicture(const QImage& image, const std::string& fileName) {
     const std::string ext = LowerExtension(fileName);
     if (ext == "bmp" || ext == "dib") {
         // Rows go to the system straight from the picture, without a buffer in between.
-        FileDescriptor f(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (f.fd < 0) throw FileCreateError(fileName, errno);
-        if (!picture::WriteBmp24File(image, f.fd) || ::close(f.Release()) != 0)
+        TFileDescriptor f(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (!f.Valid()) throw FileCreateError(fileName, errno);
+        if (!picture::WriteBmp24File(image, f.Get()) || f.Close() != 0)
             throw EWriteError("Stream write error");
         return true;
     }

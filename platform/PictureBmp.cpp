@@ -1,7 +1,11 @@
 // Device-independent bitmaps: the plain and indexed readers, the 24-bit writer, and a
 // size check for the Qt reader.
 #include "platform/PictureBmp.h"
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -9,8 +13,10 @@
 #include <new>
 #include <vector>
 #include "platform/Exceptions.h"
+#include "platform/FileDescriptor.h"
 #include "platform/PictureMemory.h"
 #include "platform/PictureQt.h"
+#include "platform/TextFile.h"
 
 namespace vcl::picture {
 namespace {
@@ -69,8 +75,7 @@ template <typename Transfer>
 bool TransferAll(std::vector<iovec>& iov, Transfer transfer) {
     size_t first = 0;
     while (first < iov.size()) {
-        const ssize_t n = transfer(iov.data() + first, int(iov.size() - first));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = RetryOnInterrupt([&] { return transfer(iov.data() + first, int(iov.size() - first)); });
         if (n <= 0) return false;
         size_t done = size_t(n);
         while (first < iov.size() && done >= iov[first].iov_len) done -= iov[first++].iov_len;
@@ -197,6 +202,43 @@ QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize) {
     }
     KeepFileBits(image, int(bits));
     return image;
+}
+
+namespace {
+
+QImage DecodeBmp(std::string_view bytes) {
+    if (!BmpLooksComplete(bytes)) return {};
+    QImage plain = DecodePlainBmp24(bytes);
+    return plain.isNull() ? DecodeWithQt(bytes, "BMP", BmpFileBits(bytes)) : plain;
+}
+
+} // namespace
+
+QImage ReadBmpFile(const std::string& fileName) {
+    const TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid()) throw FileOpenError(fileName, errno);
+    const int fd = file.Get();
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Enough for the headers of every kind the plain reader takes.
+        const size_t want = size_t(std::min<off_t>(st.st_size, 4096));
+        std::string head(want, '\0');
+        const ssize_t read = ReadFull(fd, head.data(), head.size());
+        if (read < 0) throw FileOpenError(fileName, errno ? errno : EIO);
+        const size_t got = size_t(read);
+        head.resize(got);
+        if (got != want || !BmpLooksComplete(head, uint64_t(st.st_size))) return {};
+        QImage plain = ReadPlainBmp24(fd, head, uint64_t(st.st_size));
+        if (plain.isNull()) plain = ReadIndexedBmp(fd, head, uint64_t(st.st_size));
+        if (!plain.isNull()) return plain;
+        if (::lseek(fd, 0, SEEK_SET) != 0) throw FileOpenError(fileName, errno ? errno : EIO);
+        QFile qfile;
+        if (!qfile.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            throw FileOpenError(fileName, EIO);
+        return ReadWithQt(qfile, "BMP", BmpFileBits(head));
+    }
+    // Not a plain file (a pipe, say): whatever it yields, read to its end.
+    return DecodeBmp(ReadToEnd(fd, fileName, 0));
 }
 
 bool WriteBmp24File(const QImage& image, int fd) {

@@ -2,6 +2,7 @@
 // Device-independent bitmaps of our own: checks, readers and the one writer.
 #include <QImage>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vcl::picture {
@@ -24,6 +25,12 @@ QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize);
 // StoredBitsPerPixel). Null for any other kind or a short file; EOutOfMemory when the
 // picture cannot be held. Qt's reader refuses pictures over 16384 pixels a side.
 QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize);
+
+// A BMP file: a plain 24-bit one, or an uncompressed one of 1, 4 or 8 bits, is read row
+// by row straight into its picture, any other kind by Qt from the file itself, so a large
+// file is neither held as bytes nor copied. Null for a broken or truncated file;
+// EFOpenError when it cannot be read.
+QImage ReadBmpFile(const std::string& fileName);
 
 // 24-bit BMP: 14-byte file header, 40-byte info header, 2835 px/m both ways, bottom-up
 // rows padded to 4 bytes, blue-green-red. Writes image to an open file, rows passed to

@@ -1,6 +1,8 @@
 #pragma once
 // Memory of pictures read and made: a limit for pictures read, and blocks of our own for
-// large ones.
+// large ones. Both are one for the process: the limit stands for the machine's memory,
+// which all pictures share, and a kept block serves whichever picture of its size comes
+// next, from any caller.
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
@@ -8,19 +10,13 @@
 namespace vcl::picture {
 
 // A picture of that size and format, its pixels undefined; EOutOfMemory when it needs more
-// than the limit or the memory is not there.
+// than the machine's memory and swap or the memory is not there.
 QImage AllocatePicture(QSize size, QImage::Format format);
-// The most a picture read may need, in bytes; 0 (at start) is the machine's memory and swap.
-void SetPictureMemoryLimit(uint64_t bytes);
 
 // A picture of width by height in format, its pixels undefined. A large one lies in a
 // 2 MiB aligned block with transparent huge pages asked for, so a first touch faults once
 // per 2 MiB instead of per 4 KiB; a released block is kept for the next picture of its
 // size, and kept blocks are dropped when a picture of another size needs a new one.
 QImage NewPicture(int width, int height, QImage::Format format);
-void ReleaseSparePictureMemory();  // drops the kept blocks
-size_t PictureMemoryMapped();      // bytes in blocks now, kept ones included
-size_t PictureMemoryPeak();        // the most at any time since the last reset
-void ResetPictureMemoryPeak();     // the peak starts again from what is mapped now
 
 } // namespace vcl::picture

@@ -2,6 +2,7 @@
 // and the depth of the file's pixels kept where Qt widens them.
 #include <QImageReader>
 #include <mutex>
+#include <QBuffer>
 #include "platform/Picture.h"
 #include "platform/PictureMemory.h"
 #include "platform/PictureQt.h"
@@ -13,7 +14,8 @@ namespace {
 const char* const kFileBitsKey = "FileBitsPerPixel";
 
 // Qt's cap (charged at 4 bytes a pixel whatever the format) would refuse pictures the
-// tools must take, and its refusal reads as a broken file.
+// tools must take, and its refusal reads as a broken file. The cap is Qt's own and one
+// for the process; our limit (AllocatePicture) takes its place.
 void LiftQtCap() {
     static std::once_flag once;
     std::call_once(once, [] { QImageReader::setAllocationLimit(0); });
@@ -53,6 +55,13 @@ int PngFileBits(std::string_view head) {
     if (head.size() < 26 || head.substr(1, 3) != "PNG" || head.substr(12, 4) != "IHDR") return 0;
     static const int channels[7] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
     return p[25] <= 6 ? p[24] * channels[p[25]] : 0;
+}
+
+QImage DecodeWithQt(std::string_view bytes, const char* format, int fileBits) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadWithQt(buffer, format, fileBits);
 }
 
 QImage ReadWithQt(QIODevice& device, const char* format, int fileBits) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include "platform/CodePage.h"
 #include "platform/Exceptions.h"
+#include "platform/FileDescriptor.h"
 
 namespace vcl {
 
@@ -14,8 +15,7 @@ std::string ReadToEnd(int fd, const std::string& fileName, size_t sizeHint) {
     data.reserve(sizeHint);
     char buf[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, buf, sizeof buf); });
         if (n < 0) throw FileOpenError(fileName, errno);
         if (n == 0) return data;
         data.append(buf, size_t(n));
@@ -24,23 +24,13 @@ std::string ReadToEnd(int fd, const std::string& fileName, size_t sizeHint) {
 
 std::string ReadFileBytes(const std::string& fileName) {
     // Non-blocking open: a FIFO without a writer must not hang the program.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileOpenError(fileName, errno);
+    const TFileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) throw FileOpenError(fileName, errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        throw FileOpenError(fileName, err);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    try {
-        std::string data = ReadToEnd(fd, fileName, st.st_size > 0 ? size_t(st.st_size) : 0);
-        ::close(fd);
-        return data;
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
+    if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode))
+        throw FileOpenError(fileName, S_ISDIR(st.st_mode) ? EISDIR : errno);
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    return ReadToEnd(fd.Get(), fileName, st.st_size > 0 ? size_t(st.st_size) : 0);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -67,19 +57,10 @@ void SaveLines(const std::string& fileName, const std::vector<std::string>& line
         data += cp1250::FromUtf8(line);
         data += "\r\n";
     }
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw FileCreateError(fileName, errno);
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            throw EWriteError("Stream write error");
-        }
-        done += size_t(n);
-    }
-    if (::close(fd) != 0) throw EWriteError("Stream write error");
+    TFileDescriptor fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd.Valid()) throw FileCreateError(fileName, errno);
+    if (!WriteAll(fd.Get(), data.data(), data.size()) || fd.Close() != 0)
+        throw EWriteError("Stream write error");
 }
 
 bool FileExists(const std::string& fileName) {

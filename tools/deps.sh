@@ -6,11 +6,13 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own dialog and button texts in the user's language;
 # locales: the definitions localedef builds pl_PL.UTF-8 from;
 # openbox: a window manager for the end-to-end run of the editor's framed window;
-# libxcb1-dev: the start benchmark watches the windows on the X server.
+# libxcb1-dev: the start benchmark watches the windows on the X server;
+# clang-format: tools/check-format.sh, the style check of the sources.
 PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
       libpugixml-dev libgtest-dev googletest libgmock-dev libbenchmark-dev
       xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-dev
-      qt6-base-private-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n locales openbox)
+      qt6-base-private-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n locales openbox
+      clang-format)
 SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
 missing=()
 for p in "${PKGS[@]}"; do

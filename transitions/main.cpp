@@ -7,7 +7,7 @@
 #include "transitions/forms/Unit2.h"
 
 int main(int argc, char** argv) {
-    vcl::TApplication app(argc, argv);
+    vcl::TApplication app(argc, argv, vcl::QtDialogs());
     vcl::LoadFormatSettingsFromSystem();
     vcl::LoadQtTranslation();
     auto* form1 = new fesk::TForm1(vcl::QtDialogs());

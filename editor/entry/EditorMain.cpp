@@ -13,6 +13,8 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/QtTranslation.h"
 
+namespace orvan {
+
 namespace {
 
 const char* const kCrashText = "Program się wysypał i ulegnie zamknięciu :/";
@@ -40,8 +42,7 @@ void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
     // Outside the guard, so that the crash box still has its application object.
     std::unique_ptr<vcl::TApplication> app;
     try {
-        app = std::make_unique<vcl::TApplication>(argc, argv);
-        app->Dialogs = &dialogs;
+        app = std::make_unique<vcl::TApplication>(argc, argv, dialogs);
         // Closing the editor window ends the loop, not the last window closing.
         app->setQuitOnLastWindowClosed(false);
         vcl::LoadFormatSettingsFromSystem();
@@ -59,3 +60,5 @@ void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
         ShowCrash(app.get(), dialogs);
     }
 }
+
+} // namespace orvan

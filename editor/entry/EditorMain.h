@@ -9,4 +9,8 @@
 
 namespace vcl { class IDialogs; }
 
+namespace orvan {
+
 void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter = {});
+
+} // namespace orvan

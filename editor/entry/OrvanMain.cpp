@@ -10,5 +10,5 @@ __asm__(".pushsection .icon0,\"a\",@progbits\n"
 extern "C" void OrvanMain() __asm__("main");
 
 extern "C" __attribute__((visibility("default"))) void OrvanMain() {
-    RunEditorMain(vcl::QtDialogs());
+    orvan::RunEditorMain(vcl::QtDialogs());
 }

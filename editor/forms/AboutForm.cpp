@@ -4,6 +4,8 @@
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/FormSetup.h"
 
+namespace orvan {
+
 TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     vcl::SetUpForm(this, "AboutFrm", "O programie");
     auto* lay = new QVBoxLayout(this);
@@ -18,3 +20,5 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 void TAboutFrm::FitToPicture() {
     if (Image1->HasPicture()) resize(Image1->Picture().size());
 }
+
+} // namespace orvan

@@ -4,6 +4,8 @@
 
 namespace vcl { class TPictureBox; }
 
+namespace orvan {
+
 class TAboutFrm : public QWidget {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
     // Sizes the window to the picture held by Image1.
     void FitToPicture();
 };
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace orvan {
+
 namespace {
 
 constexpr int kFrameMs = 15;
@@ -76,3 +78,5 @@ void TCaptionLabel::Draw() {
     style()->drawItemText(&p, area, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
                           shown_.left(most), foregroundRole());
 }
+
+} // namespace orvan

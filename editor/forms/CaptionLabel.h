@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+namespace orvan {
+
 class TCaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     void FitHeight();
     void Draw();
 };
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include "platform/gui/Application.h"
 
+namespace orvan {
+
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // The one way from a window's close event to its FormClose handler: the handler starts
@@ -15,3 +17,5 @@ template <class Form> void CloseThroughFormClose(Form* form, QCloseEvent* e) {
     else
         e->accept();
 }
+
+} // namespace orvan

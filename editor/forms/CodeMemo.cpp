@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace orvan {
+
 namespace {
 
 // Lines this long keep their shaped glyphs between repaints.
@@ -41,3 +43,5 @@ QMimeData* TCodeMemo::createMimeDataFromSelection() const {
     mime->setText(text);
     return mime;
 }
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 
 class QMimeData;
 
+namespace orvan {
+
 class TCodeMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ protected:
 private:
     void KeepGlyphsOfLongLines(int position, int removed, int added);
 };
+
+} // namespace orvan

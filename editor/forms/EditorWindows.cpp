@@ -5,6 +5,8 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Application.h"
 
+namespace orvan {
+
 TEditorWindows::TEditorWindows(TEditor& editor, vcl::IDialogs& dialogs, TProgramStarter starter,
                                bool start) {
     loading_ = std::make_unique<TLoadingFrm>();
@@ -30,3 +32,5 @@ TEditorWindows::~TEditorWindows() {
     main.reset();
     loading.reset();
 }
+
+} // namespace orvan

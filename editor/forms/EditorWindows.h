@@ -5,9 +5,12 @@
 #include "editor/core/process/HostProcess.h"
 #include "editor/forms/EditorSiblings.h"
 
+namespace vcl { class IDialogs; }
+
+namespace orvan {
+
 class TMainFrm;
 struct TEditor;
-namespace vcl { class IDialogs; }
 
 class TEditorWindows : public IEditorSiblings {
 public:
@@ -35,3 +38,5 @@ private:
     std::unique_ptr<TOutputFrm> output_;
     std::unique_ptr<TAboutFrm> about_;
 };
+
+} // namespace orvan

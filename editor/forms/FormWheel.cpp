@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+namespace orvan {
+
 int WheelTurn(const QWheelEvent* e) {
     const QPoint d = e->angleDelta();
     return d.y() == 0 && (e->modifiers() & Qt::AltModifier) ? d.x() : d.y();
@@ -66,3 +68,5 @@ bool TFormWheel::eventFilter(QObject* watched, QEvent* e) {
     if (turn != 0 && !kept) handler_(wheel);
     return true;
 }
+
+} // namespace orvan

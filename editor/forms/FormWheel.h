@@ -13,6 +13,8 @@
 class QWheelEvent;
 class QWidget;
 
+namespace orvan {
+
 // The turn of the wheel in the event, whatever keys are held: Qt on X reports a turn
 // made with Alt held as a sideways one.
 int WheelTurn(const QWheelEvent* e);
@@ -44,3 +46,5 @@ private:
     THandler handler_;
     std::vector<TKeeper> keepers_;
 };
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+namespace orvan {
+
 namespace {
 
 class THintStyle : public QProxyStyle {
@@ -44,3 +46,5 @@ void SetHintPauses(int pauseMs, int hidePauseMs) {
     QApplication::setStyle(new THintStyle(pauseMs));
     qApp->installEventFilter(new THintFilter(hidePauseMs, qApp));
 }
+
+} // namespace orvan

@@ -13,6 +13,8 @@
 #include "platform/gui/FormSetup.h"
 #include "platform/gui/TabKeys.h"
 
+namespace orvan {
+
 namespace {
 
 constexpr int kLogFrameMs = 15;
@@ -136,3 +138,5 @@ void TLoadingFrm::FormClose(QObject*, TCloseAction& Action) {
 }
 
 void TLoadingFrm::closeEvent(QCloseEvent* e) { CloseThroughFormClose(this, e); }
+
+} // namespace orvan

@@ -9,6 +9,9 @@
 #include "editor/forms/CloseAction.h"
 
 class QLabel;
+
+namespace orvan {
+
 class TCaptionLabel;
 
 class TLoadingFrm : public QWidget {
@@ -57,3 +60,5 @@ private:
     void Raise();
     void Draw();
 };
+
+} // namespace orvan

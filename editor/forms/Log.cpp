@@ -5,6 +5,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 
+namespace orvan {
+
 void LogMsg(TLoadingFrm* Log, const std::string& Msg, bool ToLog) {
     if (!Log) {
         vcl::TApplication::ProcessMessages();
@@ -41,3 +43,5 @@ void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception&
         "\"---koniec komunikatu---\".",
         "Vire Editor error", vcl::TMsgButtons::Ok, vcl::TMsgIcon::Error);
 }
+
+} // namespace orvan

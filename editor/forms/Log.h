@@ -5,8 +5,11 @@
 #include <string>
 #include "editor/core/process/LogText.h"
 
-class TLoadingFrm;
 namespace vcl { class IDialogs; }
+
+namespace orvan {
+
+class TLoadingFrm;
 
 // Shows Msg as the progress caption and shows the log window; with ToLog also appends
 // a time-stamped entry. Pending messages are processed in every case. The window's
@@ -31,3 +34,5 @@ private:
 // The four-line error block in the log, "Błąd" as caption, and the internal-error box.
 void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception& E,
                  const std::string& Event, const std::string& Action);
+
+} // namespace orvan

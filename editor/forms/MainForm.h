@@ -36,12 +36,15 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace vcl { class TPictureBox; }
+namespace vcl { class TXmlElement; }
+
+namespace orvan {
+
 class TCObject;
 class TFormWheel;
-namespace vcl { class TPictureBox; }
 class TStatusBar;
 class TStringGrid;
-namespace vcl { class TXmlElement; }
 struct TEditor;
 class IEditorSiblings;
 
@@ -226,3 +229,5 @@ private:
 
     TFormWheel* WheelRouter = nullptr;
 };
+
+} // namespace orvan

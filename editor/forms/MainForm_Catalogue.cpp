@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <vector>
 #include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/formats/EditorStart.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
@@ -11,6 +12,8 @@
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
+
+namespace orvan {
 
 namespace {
 
@@ -20,15 +23,15 @@ public:
     TFormHost(TMainFrm& form, QTreeWidget* nodes) : form_(form), nodes_(nodes) {}
 
     void LogMsg(const std::string& message, bool toLog) override {
-        ::LogMsg(form_.Windows.LoadingFrm(), message, toLog);
+        orvan::LogMsg(form_.Windows.LoadingFrm(), message, toLog);
     }
-    void HideLoading() override { ::HideLoading(form_.Windows.LoadingFrm()); }
+    void HideLoading() override { orvan::HideLoading(form_.Windows.LoadingFrm()); }
     void ShowMessage(const std::string& text) override {
         form_.Dialogs.MessageBox(&form_, text, "", vcl::TMsgButtons::Ok, vcl::TMsgIcon::None);
     }
     void ReportError(const std::exception& error, const std::string& event,
                      const std::string& action) override {
-        ::ReportError(form_.Windows.LoadingFrm(), form_.Dialogs, error, event, action);
+        orvan::ReportError(form_.Windows.LoadingFrm(), form_.Dialogs, error, event, action);
     }
     TNode AddTreeNode(TNode parent, const std::string& text, TCCat* data) override {
         auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))
@@ -64,7 +67,7 @@ void TMainFrm::FormCreate(QObject*) {
     const TLogOperation operation(Windows.LoadingFrm());
     TFormHost host(*this, ItemSelector);
     TExpandTopLevel expand{ItemSelector};
-    LoadCatalogue(Editor, host);
+    StartEditor(Editor, host);
 }
 
 // Taking children out walks each taken subtree, so the nodes are taken deepest first:
@@ -93,3 +96,5 @@ void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {
     else
         ItemPreview->Clear();
 }
+
+} // namespace orvan

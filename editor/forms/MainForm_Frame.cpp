@@ -25,6 +25,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/FormSetup.h"
 
+namespace orvan {
+
 TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dialogs,
                    TProgramStarter starter, QWidget* parent)
     : QMainWindow(parent), Editor(editor), Windows(windows), Dialogs(dialogs),
@@ -55,12 +57,7 @@ TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dia
 TMainFrm::~TMainFrm() { FreeCategoryTree(); }
 
 void TMainFrm::FormClose(QObject*, TCloseAction&) {
-    Editor.Document.Selected = nullptr;  // it would point into the freed document
-    if (Editor.Document.Objects) {
-        DeleteAllObjects(*Editor.Document.Objects);
-        Editor.Document.Objects.reset();
-    }
-    Editor.Document.Relief.reset();
+    Editor.Document.Close();
     vcl::TApplication::Terminate();
 }
 
@@ -104,9 +101,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* e) {
 void TMainFrm::BindEvents() {
     // Each handler runs guarded: what escapes it goes to the standard error box.
     auto on = [this](auto* sender, auto signal, void (TMainFrm::*handler)(QObject*)) {
-        connect(sender, signal, this, [this, sender, handler] {
-            vcl::Guarded([&] { (this->*handler)(sender); });
-        });
+        vcl::BindGuarded(sender, signal, this, [this, sender, handler] { (this->*handler)(sender); });
     };
     on(Otwrz1, &QAction::triggered, &TMainFrm::OpenFileBtnClick);
     on(Zapiszjako1, &QAction::triggered, &TMainFrm::SaveFileBtnClick);
@@ -131,10 +126,8 @@ void TMainFrm::BindEvents() {
     on(DelAllBtn, &QToolButton::clicked, &TMainFrm::DelAllBtnClick);
     on(ZoomTrack, &QScrollBar::valueChanged, &TMainFrm::ZoomTrackChange);
 
-    connect(ItemSelector, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* node, QTreeWidgetItem*) {
-                vcl::Guarded([&] { ItemSelectorChange(ItemSelector, node); });
-            });
+    vcl::BindGuarded(ItemSelector, &QTreeWidget::currentItemChanged, this,
+                     [this](QTreeWidgetItem* node, QTreeWidgetItem*) { ItemSelectorChange(ItemSelector, node); });
     connect(ObjectProperties, &QWidget::customContextMenuRequested, this, [this](QPoint pt) {
         PropPopup->popup(ObjectProperties->viewport()->mapToGlobal(pt));
     });
@@ -161,3 +154,5 @@ void TMainFrm::BindEvents() {
     });
     WheelRouter->KeepWhileFocused(ObjectProperties);
 }
+
+} // namespace orvan

@@ -24,6 +24,8 @@
 #include "editor/forms/StringGrid.h"
 #include "editor/forms/ToolImages.h"
 
+namespace orvan {
+
 namespace {
 
 using vcl::Named;
@@ -266,3 +268,5 @@ void TMainFrm::BuildStatusBar() {
     InfoBar->AddPanel(50, Qt::AlignLeft, TPanelBevel::Lowered, "---");
     setStatusBar(InfoBar);
 }
+
+} // namespace orvan

@@ -6,12 +6,14 @@
 #include "editor/forms/MainForm.h"
 #include "platform/gui/Dialogs.h"
 
+namespace orvan {
+
 void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     // Also after a cancel or a failed write: the dialog may have moved the working directory.
     THostDirOnExit hostDir;
     std::string fileName;
-    if (Dialogs.SaveFile(this, FileSave, fileName) && Editor.Document.Objects)
-        SaveMapFile(fileName, *Editor.Document.Objects);
+    if (Dialogs.SaveFile(this, FileSave, fileName))
+        SaveMapFile(fileName, Editor.Document);
 }
 
 void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
@@ -21,9 +23,7 @@ void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     // A relative relief is read from the map's folder, where the dialog left the working
     // directory; afterwards, and after an error too, it is the host's folder again.
     THostDirOnExit hostDir;
-    if (!Editor.Document.Objects)
-        Editor.Document.Objects = std::make_unique<TObjectList>();
-    if (!Editor.Document.Relief)
-        Editor.Document.Relief = std::make_unique<QImage>();
-    OpenMapFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, Editor.Document.ReliefPath, *Editor.Document.Relief);
+    OpenMapFile(fileName, Editor.Document, *Editor.Catalogue.CatsList);
 }
+
+} // namespace orvan

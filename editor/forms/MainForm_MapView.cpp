@@ -12,6 +12,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 
+namespace orvan {
+
 void TMainFrm::UpdateMap() {
     try {
         ShowPleaseWait("Odświeżanie mapy", QColor(255, 0, 0));
@@ -19,15 +21,14 @@ void TMainFrm::UpdateMap() {
         // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
         ZoomTrack->setValue(TrackPositionFor(Editor.View.Scale));
 
-        static const TObjectList none;
-        TMapScene scene = MakeScene(Editor.View, Editor.Document.Objects ? *Editor.Document.Objects : none,
-                                    Editor.Document.Selected, Editor.Document.Relief.get());
+        TMapScene scene = MakeScene(Editor.View, Editor.Document.Objects(), Editor.Document.Selected(),
+                                    &Editor.Document.Relief());
         const bool drawn = !scene.Box.isEmpty();
         // Sized to the whole map; only the part in view is drawn, now and as it scrolls.
         DrawBox->ShowScene(std::move(scene));
         if (drawn) emit MapDrawn();
 
-        if (!Editor.Document.Objects || Editor.Document.Objects->empty()) Editor.Document.Selected = nullptr;
+        if (Editor.Document.Objects().empty()) Editor.Document.Select(nullptr);
         HidePleaseWait();
     } catch (const std::exception& e) {
         ReportError(Windows.LoadingFrm(), Dialogs, e, "n/a", "Updating map");
@@ -43,10 +44,8 @@ void TMainFrm::Zaadujrelief1Click(QObject*) {
     THostDirOnExit hostDir;
     std::string fileName;
     if (Dialogs.OpenFile(this, ReliefOpen, fileName)) {
-        Editor.Document.ReliefPath = fileName;
-        QImage picture = vcl::LoadBitmap(fileName);
-        if (!Editor.Document.Relief) Editor.Document.Relief = std::make_unique<QImage>();
-        *Editor.Document.Relief = std::move(picture);
+        Editor.Document.SetReliefPath(fileName);
+        Editor.Document.SetRelief(vcl::LoadBitmap(fileName));
     }
 }
 
@@ -58,3 +57,5 @@ void TMainFrm::ScrollerResize(QObject*) {
     const int side = std::min(client.width(), client.height());
     DrawBox->resize(side, side);
 }
+
+} // namespace orvan

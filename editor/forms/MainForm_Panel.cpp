@@ -8,9 +8,12 @@
 #include "editor/forms/StatusBar.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/QtText.h"
+
+namespace orvan {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using vcl::Q;
 }
 
 void TMainFrm::ShowPleaseWait(const std::string& Text, const QColor& Colour) {
@@ -32,12 +35,13 @@ void TMainFrm::HidePleaseWait() {
 }
 
 void TMainFrm::RefreshObjectInfo() {
-    if (!Editor.Document.Selected) {
+    const TCObject* selected = Editor.Document.Selected();
+    if (!selected) {
         PropertiesPanel->setEnabled(false);
         return;
     }
     PropertiesPanel->setEnabled(true);
-    const TCCat* cat = Editor.Document.Selected->Cat;  // none after "Zatwierdź" with an unknown name
+    const TCCat* cat = selected->Cat;  // none after "Zatwierdź" with an unknown name
     const std::shared_ptr<QImage> picture = cat ? cat->Picture : Editor.Catalogue.NoImagePicture;
     if (picture)
         ItemPreview->SetPicture(*picture);
@@ -48,7 +52,7 @@ void TMainFrm::RefreshObjectInfo() {
     TStringGrid* grid = ObjectProperties;
     for (int r = 1; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) grid->SetCells(c, r, "");
-    const TPropsList* props = Editor.Document.Selected->Props.get();
+    const TPropsList* props = selected->Props.get();
     const int n = props ? props->Count() : 0;
     grid->SetRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
@@ -62,8 +66,8 @@ void TMainFrm::RefreshObjectInfo() {
         for (int i = 0; i < cat->OptList.Count(); ++i)
             OptPropsLst->addItem(Q(OptItemText(cat->OptList.Items(i))));
 
-    PosEdt->setText(Q(FormatPos(Editor.Document.Selected->Pos)));
-    DirEdt->setText(Q(DirText(Editor.Document.Selected->Dir)));
+    PosEdt->setText(Q(FormatPos(selected->Pos)));
+    DirEdt->setText(Q(DirText(selected->Dir)));
     CatEdt->setText(cat ? Q(cat->Name) : QString());
 }
 
@@ -85,8 +89,9 @@ void TMainFrm::Usuzaznwaciwo1Click(QObject*) {
 
 void TMainFrm::OptPropsLstDblClick(QObject*) {
     const int idx = OptPropsLst->currentRow();
-    if (idx < 0 || !Editor.Document.Selected || !Editor.Document.Selected->Cat) return;
-    const TPropsList& opt = Editor.Document.Selected->Cat->OptList;
+    const TCObject* selected = Editor.Document.Selected();
+    if (idx < 0 || !selected || !selected->Cat) return;
+    const TPropsList& opt = selected->Cat->OptList;
     if (idx >= opt.Count()) return;
     TStringGrid* grid = ObjectProperties;
     grid->SetRowCount(grid->RowCount() + 1);
@@ -96,11 +101,13 @@ void TMainFrm::OptPropsLstDblClick(QObject*) {
 }
 
 void TMainFrm::PropsConfirmBtnClick(QObject*) {
-    if (!Editor.Document.Selected) return;  // the panel is disabled then; nothing to apply to
+    if (!Editor.Document.Selected()) return;  // the panel is disabled then; nothing to apply to
     TGridRows rows;
     for (int r = 1; r < ObjectProperties->RowCount(); ++r)
         rows.emplace_back(ObjectProperties->Cells(0, r), ObjectProperties->Cells(1, r));
-    ConfirmObject(*Editor.Catalogue.CatsList, *Editor.Document.Selected, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
+    ConfirmObject(*Editor.Catalogue.CatsList, Editor.Document, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
                   DirEdt->text().toStdString(), rows);
     RefreshObjectInfo();
 }
+
+} // namespace orvan

@@ -12,29 +12,28 @@
 #include "editor/forms/OutputForm.h"
 #include "platform/gui/Dialogs.h"
 
+namespace orvan {
+
 namespace {
 
 class FormImportHost : public ISceneImportHost {
 public:
-    FormImportHost(TLoadingFrm* log, const TMapDocument& document)
-        : log_(log), document_(document), objects_(document.Objects.get()) {}
+    FormImportHost(TLoadingFrm* log, const TMapDocument& document) : log_(log), document_(document) {}
     void Log(const std::string& message, bool toLog) override { LogMsg(log_, message, toLog); }
     void ResetWorkingDir() override { SetCurrentDirToHost(); }
-    // Closing the editor window frees the document's list.
-    bool Stopped() const override { return document_.Objects.get() != objects_; }
+    // Closing the editor window closes the document.
+    bool Stopped() const override { return !document_.IsOpen(); }
 
 private:
     TLoadingFrm* log_;
     const TMapDocument& document_;
-    const TObjectList* objects_;
 };
 
 } // namespace
 
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
-    std::vector<std::string> lines;
-    if (Editor.Document.Objects)
-        lines = ExportSceneLines(*Editor.Document.Objects, Editor.Catalogue.QuotedProps.get());
+    const std::vector<std::string> lines =
+        ExportSceneLines(Editor.Document, Editor.Catalogue.QuotedProps.get());
     // One setPlainText for the whole text: appending line by line is far slower. Every
     // line ends with a line break, the last one too, so a copied block pasted into a
     // scene file does not run into the line after it.
@@ -60,12 +59,13 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
         return;
     // The import sets it back once the file is read; this also after a file that cannot be.
     THostDirOnExit hostDir;
-    if (!Editor.Document.Objects)
-        Editor.Document.Objects = std::make_unique<TObjectList>();
+    Editor.Document.Open();
     // The last caption and entry on screen when the import ends, also when it fails.
     const TLogOperation operation(Windows.LoadingFrm());
     FormImportHost host(Windows.LoadingFrm(), Editor.Document);
-    ImportSceneFile(fileName, *Editor.Document.Objects, *Editor.Catalogue.CatsList, host);
+    ImportSceneFile(fileName, Editor.Document, *Editor.Catalogue.CatsList, host);
     if (!host.Stopped())
         UpdateMap();
 }
+
+} // namespace orvan

@@ -8,6 +8,8 @@
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
 
+namespace orvan {
+
 namespace {
 // The category of the chosen (highlighted) leaf; branches carry none. A Ctrl+click
 // takes the highlight away while the tree keeps its current item: nothing is chosen.
@@ -62,7 +64,8 @@ void TMainFrm::DelAllBtnClick(QObject*) {
                            vcl::TMsgButtons::OkCancel,
                            vcl::TMsgIcon::Warning) != vcl::TMsgResult::Ok)
         return;
-    if (Editor.Document.Objects) DeleteAllObjects(*Editor.Document.Objects);
-    Editor.Document.Selected = nullptr;
+    Editor.Document.Clear();
     UpdateMap();
 }
+
+} // namespace orvan

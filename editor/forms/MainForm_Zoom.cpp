@@ -6,6 +6,8 @@
 #include "editor/forms/MainForm.h"
 #include "platform/gui/PictureBox.h"
 
+namespace orvan {
+
 void TMainFrm::Zmniejsz1Click(QObject*) {
     ZoomOut(Editor.View);
     UpdateMap();
@@ -55,3 +57,5 @@ void TMainFrm::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int WheelDelta, c
     }
     UpdateMap();
 }
+
+} // namespace orvan

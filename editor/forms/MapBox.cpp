@@ -4,6 +4,8 @@
 #include <QPainter>
 #include "platform/gui/Application.h"
 
+namespace orvan {
+
 TMapBox::TMapBox(QWidget* parent) : vcl::TPictureBox(parent) {}
 
 TMapBox::~TMapBox() = default;
@@ -74,3 +76,5 @@ void TMapBox::paintEvent(QPaintEvent* event) {
         if (!held.isEmpty()) painter.drawImage(held.topLeft(), Bitmap(), held.translated(-origin_));
     });
 }
+
+} // namespace orvan

@@ -9,6 +9,8 @@
 #include "editor/core/view/MapScene.h"
 #include "platform/gui/PictureBox.h"
 
+namespace orvan {
+
 class TMapBox : public vcl::TPictureBox {
     Q_OBJECT
 public:
@@ -37,3 +39,5 @@ private:
     QPoint origin_;
     QImage shrunk_;  // the whole map at TargetRect's size, while that is not its own
 };
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include "platform/gui/FormSetup.h"
 #include "platform/gui/TabKeys.h"
 
+namespace orvan {
+
 TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     vcl::SetUpForm(this, "OutputFrm", "Wyjście", 197, 107, 299, 206);
     auto* lay = new QVBoxLayout(this);
@@ -14,3 +16,5 @@ TOutputFrm::TOutputFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     vcl::TabsMoveFocus(CodeMemo);
     lay->addWidget(CodeMemo);
 }
+
+} // namespace orvan

@@ -4,9 +4,13 @@
 
 class QPlainTextEdit;
 
+namespace orvan {
+
 class TOutputFrm : public QWidget {
     Q_OBJECT
 public:
     explicit TOutputFrm(QWidget* parent = nullptr);
     QPlainTextEdit* CodeMemo = nullptr;
 };
+
+} // namespace orvan

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPalette>
 
+namespace orvan {
+
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(true);
     setAutoFillBackground(true);
@@ -49,3 +51,5 @@ void TStatusBar::SetColor(const QColor& color) {
     pal.setColor(QPalette::Window, color);
     setPalette(pal);
 }
+
+} // namespace orvan

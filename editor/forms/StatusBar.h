@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace orvan {
+
 enum class TPanelBevel { None, Lowered, Raised };
 
 class TStatusBar : public QStatusBar {
@@ -37,3 +39,5 @@ private:
     std::vector<TPanel> panels_;
     QColor color_;
 };
+
+} // namespace orvan

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+namespace orvan {
+
 TStringGrid::TStringGrid(int columns, int rows, QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -77,3 +79,5 @@ void TStringGrid::StyleRows(int from) {
             it->setBackground(fixed ? fixedBrush : QBrush());
         }
 }
+
+} // namespace orvan

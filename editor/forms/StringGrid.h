@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <string>
 
+namespace orvan {
+
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     void StyleRows(int from);
     int fixedRows_ = 1;
 };
+
+} // namespace orvan

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <functional>
 
+namespace orvan {
+
 namespace {
 
 const QColor kInk(40, 40, 40);
@@ -124,3 +126,5 @@ std::vector<QPixmap> MakeToolImages() {
     }));
     return v;
 }
+
+} // namespace orvan

@@ -4,4 +4,8 @@
 #include <QPixmap>
 #include <vector>
 
+namespace orvan {
+
 std::vector<QPixmap> MakeToolImages();
+
+} // namespace orvan

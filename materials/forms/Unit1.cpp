@@ -50,12 +50,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     vcl::SetTabOrder({FileNameEdt, Id1Edt, Id2Edt, Hard1Edt, Hard2Edt, Real1Edt, Real2Edt,
                       Button1, CodeMemo, Hard3Edt, Button2});
 
-    // Caught inside the slot: an exception unwinding through Qt's frames (built
-    // without cleanups) would leave the click's event and state behind.
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { vcl::Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { vcl::Guarded([this] { Button2Click(); }); });
+    vcl::BindGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    vcl::BindGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
 void TForm1::Button1Click() {

@@ -44,10 +44,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vcl::SetTabOrder({CatEdt, XFromEdt, XToEdt, YFromEdt, YToEdt, Button1, CountEdt, CodeMemo,
                       ParamEdt});
 
-    // Caught inside the slot: an exception unwinding through Qt's frames (built
-    // without cleanups) would leave the click's event and state behind.
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { vcl::Guarded([this] { Button1Click(); }); });
+    vcl::BindGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     FormCreate();
 }
 

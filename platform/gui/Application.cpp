@@ -7,8 +7,8 @@
 
 namespace vcl {
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), Title(applicationName().toStdString()), Dialogs(&QtDialogs()) {}
+TApplication::TApplication(int& argc, char** argv, IDialogs& dialogs)
+    : QApplication(argc, argv), Title(applicationName().toStdString()), dialogs_(dialogs) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -25,8 +25,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 void TApplication::ShowException(const std::exception& error) { ShowException(std::string(error.what())); }
 
 void TApplication::ShowException(const std::string& message) {
-    Dialogs->MessageBox(activeWindow(), WithFullStop(message), Title, TMsgButtons::Ok,
-                         TMsgIcon::Error);
+    dialogs_.MessageBox(activeWindow(), WithFullStop(message), Title, TMsgButtons::Ok,
+                        TMsgIcon::Error);
 }
 
 void TApplication::ProcessMessages() {

@@ -3,6 +3,7 @@
 // library does, and shows it in the standard error box; the program goes on.
 #include <QApplication>
 #include <string>
+#include <type_traits>
 
 namespace vcl {
 
@@ -11,13 +12,13 @@ class IDialogs;
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    // dialogs shows the standard error box for the whole run.
+    TApplication(int& argc, char** argv, IDialogs& dialogs);
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The caption of the standard error box and simple message boxes.
     std::string Title;
-    // What shows the standard error box: the real dialogs unless a test gave others.
-    IDialogs* Dialogs;
+    IDialogs& Dialogs() const { return dialogs_; }
 
     // The standard error box: message with a full stop added (WithFullStop), stop
     // icon, Title as caption, OK.
@@ -31,6 +32,9 @@ public:
     // Ends the message loop after the current message, whatever windows are up. (quit()
     // first asks every window to close, and one that refuses keeps the loop running.)
     static void Terminate();
+
+private:
+    IDialogs& dialogs_;
 };
 
 // The running application object (nullptr outside one).
@@ -47,6 +51,24 @@ template <class F> void Guarded(F&& fn) {
     } catch (const std::exception& e) {
         ShowStandardError(e);
     }
+}
+
+// How every form binds a control's event to its handler while receiver lives: the handler
+// takes the signal's arguments or none. It runs Guarded, inside the slot: an exception
+// unwinding through Qt's frames (built without cleanups) would leave the event and its
+// state behind.
+template <class Sender, class Base, class... Args, class Handler>
+QMetaObject::Connection BindGuarded(Sender* sender, void (Base::*signal)(Args...),
+                                    QObject* receiver, Handler handler) {
+    return QObject::connect(sender, signal, receiver,
+                            [handler = std::move(handler)](Args... args) {
+                                Guarded([&] {
+                                    if constexpr (std::is_invocable_v<const Handler&, Args...>)
+                                        handler(args...);
+                                    else
+                                        handler();
+                                });
+                            });
 }
 
 } // namespace vcl

@@ -4,12 +4,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include "platform/gui/PicturePreview.h"
+#include "platform/gui/QtText.h"
 
 namespace vcl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Qt shows the program's name for an empty window title; a blank shows nothing.
 QString Caption(const std::string& caption) {

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include "editor/core/model/CTypes.h"
 #include "editor/core/formats/CatalogueLoader.h"
+#include "editor/core/formats/EditorStart.h"
 #include "editor/core/model/EditorState.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "tests/fuzz/FuzzSupport.h"
+
+using namespace orvan;
 
 namespace {
 
@@ -57,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TEditor editor;
     TreeHost host;
     try {
-        LoadCatalogue(editor, host, dir);
+        StartEditor(editor, host, dir);
     } catch (const vcl::Exception&) {
     }
-    FUZZ_CHECK(editor.Document.Objects && editor.Document.Relief, "document or relief missing after loading");
+    FUZZ_CHECK(editor.Document.IsOpen(), "document or relief missing after loading");
     for (TCCat* cat : host.Nodes)
         if (cat) FUZZ_CHECK(editor.Catalogue.CatsList->FindCat(cat->Name) != nullptr, cat->Name);
     return 0;

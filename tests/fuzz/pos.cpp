@@ -7,6 +7,8 @@
 #include "platform/FormatSettings.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+using namespace orvan;
+
 namespace {
 
 void RoundTrip(const TWorldPos& pos) {

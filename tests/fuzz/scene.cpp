@@ -9,6 +9,8 @@
 #include "platform/TextFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+using namespace orvan;
+
 namespace {
 
 class QuietHost : public ISceneImportHost {
@@ -45,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string file = fuzz::ScratchPath("scene.txt");
     fuzz::WriteFile(file, bytes);
-    TObjectList objects;
+    TMapDocument doc;
     QuietHost host;
     try {
-        ImportSceneFile(file, objects, Cats(), host);
+        ImportSceneFile(file, doc, Cats(), host);
     } catch (const vcl::EConvertError&) {
     }
     const size_t lines = CollectSceneParams(vcl::LoadLines(file)).size();
-    FUZZ_CHECK(objects.size() <= lines, std::string(bytes));
-    for (const auto& obj : objects) FUZZ_CHECK(obj && obj->Props, std::string(bytes));
+    FUZZ_CHECK(doc.Objects().size() <= lines, std::string(bytes));
+    for (const auto& obj : doc.Objects()) FUZZ_CHECK(obj && obj->Props, std::string(bytes));
     return 0;
 }

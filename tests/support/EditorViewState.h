@@ -4,23 +4,25 @@
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 namespace editortest {
 
 // An empty object list and the 800 by 800 view around the origin.
 inline void ResetViewState(TEditor& editor) {
-    editor.Document.Objects = std::make_unique<TObjectList>();
+    editor.Document.Open();
     editor.View.SetDefaultRect();
 }
 
 // An object of category cat without properties, appended to the editor's object list.
 inline TCObject* PlaceObject(TEditor& editor, TCCat* cat, float x, float y, float dir = 0) {
-    auto o = std::make_unique<TCObject>();
-    o->Cat = cat;
-    o->Pos = {x, y};
-    o->Dir = dir;
-    o->Props = std::make_unique<TPropsList>();
-    editor.Document.Objects->push_back(std::move(o));
-    return editor.Document.Objects->back().get();
+    TCObject& o = editor.Document.Append();
+    o.Cat = cat;
+    o.Pos = {x, y};
+    o.Dir = dir;
+    return &o;
 }
 
 } // namespace editortest
+
+} // namespace orvan

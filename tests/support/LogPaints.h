@@ -10,6 +10,7 @@
 #include "editor/forms/CaptionLabel.h"
 #include "editor/forms/LoadingForm.h"
 
+namespace orvan {
 namespace logpaints {
 
 class LogPaints : public QObject {
@@ -60,3 +61,4 @@ inline bool IsEntryOf(const std::string& line, const std::string& message) {
 }
 
 } // namespace logpaints
+} // namespace orvan

@@ -1,19 +1,50 @@
 #include "tests/support/ScriptedDialogs.h"
 #include <algorithm>
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
 
 namespace vcl {
 
-ScriptedDialogs::ScriptedDialogs() {
-    if (TApplication* app = Application()) {
-        previous_ = app->Dialogs;
-        app->Dialogs = this;
+namespace {
+
+// One test program has one error box; each ScriptedDialogs takes it over while it lives.
+ScriptedDialogs* latest = nullptr;
+
+class TErrorBox : public IDialogs {
+public:
+    bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+        return Target().OpenFile(parent, options, fileName);
     }
-}
+    bool SaveFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+        return Target().SaveFile(parent, options, fileName);
+    }
+    TMsgResult MessageBox(QWidget* parent, const std::string& text, const std::string& caption,
+                          TMsgButtons buttons, TMsgIcon icon) override {
+        return Target().MessageBox(parent, text, caption, buttons, icon);
+    }
+    bool InputQuery(QWidget* parent, const std::string& caption, const std::string& prompt,
+                    std::string& value) override {
+        return Target().InputQuery(parent, caption, prompt, value);
+    }
+
+private:
+    static IDialogs& Target() { return latest ? static_cast<IDialogs&>(*latest) : QtDialogs(); }
+};
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs() : previous_(latest) { latest = this; }
 
 ScriptedDialogs::~ScriptedDialogs() {
-    if (TApplication* app = Application(); app && app->Dialogs == this) app->Dialogs = previous_;
+    if (latest == this) latest = previous_;
 }
+
+IDialogs& ScriptedDialogs::ErrorBox() {
+    static TErrorBox box;
+    return box;
+}
+
+ScriptedDialogs* ScriptedDialogs::Current() { return latest; }
 
 void ScriptedDialogs::Record(const Call& call) {
     Calls.push_back(call);

@@ -31,10 +31,16 @@ public:
     std::deque<std::pair<bool, std::string>> QueryAnswers;  // confirmed, text
     std::function<void(const Call&)> OnCall;                 // optional hook
 
-    // Also answers the running application's standard error box while it lives; the
-    // windows under test are handed it as their dialogs.
+    // Also answers the standard error box of an application given ErrorBox() while it
+    // lives; the windows under test are handed it as their dialogs.
     ScriptedDialogs();
     ~ScriptedDialogs() override;  // the error box's dialogs before it again
+
+    // The dialogs a test program's application object is made with: they pass every
+    // call on to the latest ScriptedDialogs alive, or to the real dialogs when none is.
+    static IDialogs& ErrorBox();
+    // The latest ScriptedDialogs alive, nullptr when none is.
+    static ScriptedDialogs* Current();
 
     bool OpenFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
     bool SaveFile(QWidget*, const TFileDialogOptions& options, std::string& fileName) override;
@@ -46,7 +52,7 @@ public:
     size_t Count(const std::string& kind) const;
 
 private:
-    IDialogs* previous_ = nullptr;
+    ScriptedDialogs* previous_ = nullptr;
     void Record(const Call& call);
     bool AnswerFile(const char* kind, const TFileDialogOptions& options, std::string& fileName);
 };

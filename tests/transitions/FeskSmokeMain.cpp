@@ -33,7 +33,7 @@ QImage Mask() {  // each tile's transition a little steeper than the one before
 } // namespace
 
 int main(int argc, char** argv) {
-    vcl::TApplication app(argc, argv);
+    vcl::TApplication app(argc, argv, vcl::ScriptedDialogs::ErrorBox());
     vcl::LoadFormatSettingsFromSystem();
     QTemporaryDir dir;
     const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };

@@ -2,13 +2,6 @@
 
 namespace fesk {
 
-void MixRowPlain(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* o, size_t pixels) {
-    for (size_t x = 0; x < 3 * pixels; ++x) {
-        const uint32_t e = m[x / 3];
-        o[x] = uint8_t((b[x] * (255 - e) + a[x] * e) >> 8);
-    }
-}
-
 void MixRowPortable(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* o,
                     size_t pixels) {
     for (size_t p = 0; p < pixels; ++p) {

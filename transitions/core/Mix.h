@@ -9,8 +9,6 @@ namespace fesk {
 using MixRowFn = void (*)(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* o,
                           size_t pixels);
 
-// The formula byte by byte, e = M[x / 3]: the reference every other path must equal.
-void MixRowPlain(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* o, size_t pixels);
 // Portable per-pixel loop.
 void MixRowPortable(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* o,
                     size_t pixels);

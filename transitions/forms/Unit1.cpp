@@ -54,11 +54,11 @@ TForm1::TForm1(vcl::IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialo
         d->MustExist = false;  // a typed name that does not exist fails at loading
     }
     // Errors stop inside the slot: unwinding through Qt's frames would leak the click.
-    connect(Button1, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button4Click(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { vcl::Guarded([this] { Button5Click(); }); });
+    vcl::BindGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    vcl::BindGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    vcl::BindGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    vcl::BindGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    vcl::BindGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
 }
 
 void TForm1::LoadInto(vcl::TPictureBox* image, const vcl::TFileDialogOptions& dialog) {

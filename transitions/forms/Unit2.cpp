@@ -25,7 +25,7 @@ TForm2::TForm2(vcl::IDialogs& dialogs, QWidget* owner)
     DestImg->PictureChanged();
     ScrollBox1->setWidget(DestImg);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(DestImg, &vcl::TPictureBox::DblClick, this, [this] { vcl::Guarded([this] { DestImgDblClick(); }); });
+    vcl::BindGuarded(DestImg, &vcl::TPictureBox::DblClick, this, [this] { DestImgDblClick(); });
 
     ImgSave.Title = "Zapisz wyjscie...";
     ImgSave.Filter = "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*";

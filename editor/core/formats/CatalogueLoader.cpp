@@ -1,4 +1,4 @@
-// The editor's start: catalogue, placeholder pictures, tree, empty map and relief.
+// The object catalogue: categories, quoted names, placeholder pictures and the tree.
 #include "editor/core/formats/CatalogueLoader.h"
 #include <memory>
 #include "editor/core/model/EditorState.h"
@@ -6,6 +6,8 @@
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "platform/XmlReader.h"
+
+namespace orvan {
 
 namespace {
 
@@ -67,17 +69,9 @@ void ApplySets(TCatalogue& catalogue, TCatalogueHost& host, const vcl::TXmlEleme
 
 } // namespace
 
-void LoadCatalogue(TEditor& editor, TCatalogueHost& host, const std::string& dataDir) {
-    TCatalogue& catalogue = editor.Catalogue;
-    // Created before anything can fail, so no command meets a missing document or relief.
-    if (!editor.Document.Objects)
-        editor.Document.Objects = std::make_unique<TObjectList>();
-    if (!editor.Document.Relief)
-        editor.Document.Relief = std::make_unique<QImage>();
-
-    host.LogMsg("Przygotowywanie programu do działania...", true);
-    catalogue.QuotedProps = std::make_unique<TQuotedProps>();
-    host.SetGridHeader("Nazwa", "Wartość");
+void LoadCatalogue(TCatalogue& catalogue, TCatalogueHost& host, const std::string& dataDir) {
+    if (!catalogue.QuotedProps)
+        catalogue.QuotedProps = std::make_unique<TQuotedProps>();
 
     host.LogMsg("Czytanie głównego pliku XML danych obiektów...", true);
     vcl::TXmlDocument doc;
@@ -113,12 +107,6 @@ void LoadCatalogue(TEditor& editor, TCatalogueHost& host, const std::string& dat
     host.LogMsg("Tworzenie menu kategorii...", true);
     BuildCategoryTree(host, *catalogue.CatsList, nullptr,
                       Required(root, "Categories_menu", "pliku items.xml"));
-
-    host.LogMsg("Kończenie ładowania...", true);
-    editor.View.SetDefaultRect();
-    *editor.Document.Relief = QImage();
-    *editor.Document.Relief = vcl::LoadBitmap(dataDir + "defmap.bmp");
-
-    host.LogMsg("Ukończono ładowanie danych.", true);
-    host.HideLoading();
 }
+
+} // namespace orvan

@@ -1,12 +1,14 @@
 #pragma once
-// Reading the object catalogue (data/items.xml) into CatsList and the shared state,
-// and building the category tree through the window that hosts the loading.
+// Reading the object catalogue (data/items.xml) into the catalogue, and building the
+// category tree through the window that hosts the loading.
 #include <exception>
 #include <string>
 #include <vector>
 #include "editor/core/model/EditorState.h"
 
 namespace vcl { class TXmlElement; }
+
+namespace orvan {
 
 // What loading needs from the map editor window; tests drive it with a fake.
 class TCatalogueHost {
@@ -39,7 +41,8 @@ void LoadProps(TCatalogueHost& host, TQuotedProps* quoted, const vcl::TXmlElemen
 void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHost::TNode parent,
                        const vcl::TXmlElement* element);
 
-// The whole loading of the editor's start. dataDir ends with '/'. An error that ends
-// loading propagates; what earlier steps set up stays.
-void LoadCatalogue(TEditor& editor, TCatalogueHost& host,
-                   const std::string& dataDir = "./data/");
+// Fills catalogue from dataDir/items.xml (dataDir ends with '/'), up to and including the
+// category tree. An error that ends loading propagates; what earlier steps set up stays.
+void LoadCatalogue(TCatalogue& catalogue, TCatalogueHost& host, const std::string& dataDir);
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
 
+namespace orvan {
+
 void SplitChar(std::vector<std::string>& list, char separator, const std::string& text) {
     std::string piece;
     for (char c : text) {
@@ -122,3 +124,5 @@ void LoadProps(TCatalogueHost& host, TQuotedProps* quoted, const vcl::TXmlElemen
         }
     }
 }
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
 
+namespace orvan {
+
 void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHost::TNode parent,
                        const vcl::TXmlElement* element) {
     // A stack of open branches instead of recursion: a deeply nested menu cannot
@@ -43,3 +45,5 @@ void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHo
         }
     }
 }
+
+} // namespace orvan

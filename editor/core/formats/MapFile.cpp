@@ -6,6 +6,8 @@
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
 
+namespace orvan {
+
 const char* const kDefaultReliefPath = "./data/defmap.bmp";
 
 namespace {
@@ -25,7 +27,8 @@ float ReadHeading(vcl::TIniFile& ini, const std::string& section) {
 
 } // namespace
 
-void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
+void SaveMapFile(const std::string& fileName, const TMapDocument& document) {
+    const TObjectList& objects = document.Objects();
     if (objects.empty())
         return;  // no file is made for an empty map
     vcl::TIniFile ini(fileName);
@@ -48,18 +51,17 @@ void SaveMapFile(const std::string& fileName, const TObjectList& objects) {
     ini.UpdateFile();
 }
 
-void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
-                 std::string& reliefPath, QImage& relief) {
+void OpenMapFile(const std::string& fileName, TMapDocument& document, const TCatsList& cats) {
     vcl::TIniFile ini(fileName);
     // One look at the file for the whole open; the next open looks again.
     const vcl::TIniReadBatch batch(ini);
     const std::vector<std::string> sections = ini.ReadSections();
-    reliefPath = FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath));
-    relief = vcl::LoadBitmap(reliefPath);
+    document.SetReliefPath(FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath)));
+    document.SetRelief(vcl::LoadBitmap(document.ReliefPath()));
     for (const std::string& section : sections) {
         if (section == "info")
             continue;
-        TCObject& obj = AppendObject(objects);
+        TCObject& obj = document.Append();
         obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
         obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
         obj.Dir = ReadHeading(ini, section);
@@ -70,3 +72,5 @@ void OpenMapFile(const std::string& fileName, TObjectList& objects, const TCatsL
         }
     }
 }
+
+} // namespace orvan

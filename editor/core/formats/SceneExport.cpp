@@ -1,5 +1,7 @@
 #include "editor/core/formats/SceneExport.h"
 
+namespace orvan {
+
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     std::string line = "CreateObject pos=";
     line += FormatPos(obj.Pos);
@@ -27,7 +29,8 @@ std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     return line;
 }
 
-std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuotedProps* quoted) {
+std::vector<std::string> ExportSceneLines(const TMapDocument& document, const TQuotedProps* quoted) {
+    const TObjectList& objects = document.Objects();
     std::vector<std::string> lines;
     lines.reserve(objects.size());
     for (const auto& obj : objects) {
@@ -36,3 +39,5 @@ std::vector<std::string> ExportSceneLines(const TObjectList& objects, const TQuo
     }
     return lines;
 }
+
+} // namespace orvan

@@ -2,18 +2,13 @@
 
 #include "editor/core/formats/SceneScanner.h"
 #include "platform/TextFile.h"
+#include "platform/Utf8.h"
+
+namespace orvan {
 
 namespace {
 
 constexpr std::string_view kCommand = "CreateObject";
-
-// Byte length of the UTF-8 character that starts at s[i].
-size_t CharLength(const std::string& s, size_t i) {
-    size_t len = 1;
-    while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
-        ++len;
-    return len;
-}
 
 } // namespace
 
@@ -24,15 +19,15 @@ std::vector<std::string> CollectSceneParams(const std::vector<std::string>& line
             continue;
         // The twelve letters and whatever single character follows them.
         const size_t start = line.size() > kCommand.size()
-                                 ? kCommand.size() + CharLength(line, kCommand.size())
+                                 ? kCommand.size() + vcl::utf8::CharLength(line, kCommand.size())
                                  : line.size();
         params.emplace_back(line, start);
     }
     return params;
 }
 
-TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const TCatsList& cats) {
-    TCObject& obj = AppendObject(objects);  // in the document before anything can fail
+TCObject& ImportSceneParams(std::string_view params, TMapDocument& document, const TCatsList& cats) {
+    TCObject& obj = document.Append();  // in the document before anything can fail
     ScanSceneParams(params, [&](const std::string& key, const std::string& value) {
         if (key == "pos")
             obj.Pos = ParsePos(value);
@@ -46,7 +41,7 @@ TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const
     return obj;
 }
 
-void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
+void ImportSceneFile(const std::string& fileName, TMapDocument& document, const TCatsList& cats,
                      ISceneImportHost& host) {
     // False when the document went away while the message was logged.
     const auto log = [&host](const std::string& message, bool toLog) {
@@ -72,7 +67,9 @@ void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TC
         caption += '`';
         if (!log(caption, false))
             return;
-        ImportSceneParams(text, objects, cats);
+        ImportSceneParams(text, document, cats);
     }
     host.Log("Zakończono przetwarzanie.", true);
 }
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include <vector>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // What the import needs from the editor around it.
 class ISceneImportHost {
 public:
@@ -24,10 +26,12 @@ std::vector<std::string> CollectSceneParams(const std::vector<std::string>& line
 
 // Appends a new object for the text, then stores each scanned value into it. A bad pos
 // or dir raises EConvertError; the object stays with what was stored so far.
-TCObject& ImportSceneParams(std::string_view params, TObjectList& objects, const TCatsList& cats);
+TCObject& ImportSceneParams(std::string_view params, TMapDocument& document, const TCatsList& cats);
 
 // Everything after the file dialog, up to (not including) the redraw. Errors propagate:
 // a file that cannot be read, or a conversion error that stops the import. Ends early,
-// without touching objects again, once the host says it has stopped.
-void ImportSceneFile(const std::string& fileName, TObjectList& objects, const TCatsList& cats,
+// without touching the document again, once the host says it has stopped.
+void ImportSceneFile(const std::string& fileName, TMapDocument& document, const TCatsList& cats,
                      ISceneImportHost& host);
+
+} // namespace orvan

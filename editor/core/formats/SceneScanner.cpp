@@ -1,5 +1,7 @@
 #include "editor/core/formats/SceneScanner.h"
 
+namespace orvan {
+
 // Works on bytes: every rule looks at ASCII characters only, and the bytes of a UTF-8
 // character all fall to "anything else", so the result is the same as per character.
 void ScanSceneParams(std::string_view text, const TSceneStoreFn& store) {
@@ -41,3 +43,5 @@ void ScanSceneParams(std::string_view text, const TSceneStoreFn& store) {
         }
     }
 }
+
+} // namespace orvan

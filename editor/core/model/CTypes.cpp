@@ -5,6 +5,8 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 
+namespace orvan {
+
 namespace {
 
 void CheckIndex(int index, int count) {
@@ -108,3 +110,5 @@ float ParseFloat(const std::string& text) {
 }
 
 float StrToSingle(const std::string& text) { return ConvertPart(text, vcl::FormatSettings().DecimalSeparator); }
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace orvan {
+
 struct TObjProp {
     std::string Name;
     std::string Value;
@@ -76,3 +78,5 @@ float ParseFloat(const std::string& text);
 // A number in the user's number format as a 32-bit float; a number beyond that range
 // fails like any other text that is no number, with the same error.
 float StrToSingle(const std::string& text);
+
+} // namespace orvan

@@ -1,5 +1,7 @@
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 namespace {
 QString Key(const std::string& name) { return QString::fromStdString(name).toCaseFolded(); }
 } // namespace
@@ -16,18 +18,4 @@ int TQuotedProps::IndexOf(const std::string& name) const {
     return -1;
 }
 
-TCObject& AppendObject(TObjectList& objects) {
-    auto obj = std::make_unique<TCObject>();
-    obj->Props = std::make_unique<TPropsList>();
-    objects.push_back(std::move(obj));
-    return *objects.back();
-}
-
-void DeleteAllObjects(TObjectList& objects) {
-    while (!objects.empty()) objects.pop_back();
-}
-
-TMapDocument::~TMapDocument() {
-    Selected = nullptr;
-    if (Objects) DeleteAllObjects(*Objects);
-}
+} // namespace orvan

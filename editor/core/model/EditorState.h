@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 #include "editor/core/model/CTypes.h"
+#include "editor/core/model/MapDocument.h"
 
-using TObjectList = std::vector<std::unique_ptr<TCObject>>;
-
-// Appends an object without a category at the origin, with an empty property list.
-TCObject& AppendObject(TObjectList& objects);
-// Frees every object from the last to the first.
-void DeleteAllObjects(TObjectList& objects);
+namespace orvan {
 
 // Names compared without regard to case on look-up; duplicates allowed.
 class TQuotedProps {
@@ -32,19 +28,6 @@ private:
 
 // The default view: -400..400 m on both axes.
 inline constexpr float kDefaultViewHalf = 400;
-
-// The map being edited: its objects, the selection and the relief picture.
-struct TMapDocument {
-    std::unique_ptr<TObjectList> Objects;   // none until loading creates it
-    TCObject* Selected = nullptr;
-    std::unique_ptr<QImage> Relief;         // none until loading creates it
-    std::string ReliefPath;
-
-    TMapDocument() = default;
-    TMapDocument(const TMapDocument&) = delete;
-    TMapDocument& operator=(const TMapDocument&) = delete;
-    ~TMapDocument();
-};
 
 // What the catalogue file gives: the categories, the quoted property names and the two
 // placeholder pictures. Fixed once loading has ended.
@@ -77,3 +60,5 @@ struct TEditor {
     TMapDocument Document;
     TViewState View;
 };
+
+} // namespace orvan

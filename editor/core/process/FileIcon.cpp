@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+namespace orvan {
+
 namespace {
 
 bool ReadAt(std::ifstream& in, uint64_t offset, void* out, size_t size) {
@@ -44,3 +46,5 @@ QImage ReadFileIcon(const std::string& fileName, int index) {
     }
     return {};
 }
+
+} // namespace orvan

@@ -4,4 +4,8 @@
 #include <QImage>
 #include <string>
 
+namespace orvan {
+
 QImage ReadFileIcon(const std::string& fileName, int index);
+
+} // namespace orvan

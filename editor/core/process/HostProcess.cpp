@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QProcess>
 
+namespace orvan {
+
 std::string HostExecutable() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 void SetCurrentDirToHost() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
@@ -19,3 +21,5 @@ void StartHostAgain(const TProgramStarter& starter) {
     else
         StartDetached(program);
 }
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace orvan {
+
 // The executable of this process (the host program, not the library).
 std::string HostExecutable();
 // Makes the host program's folder the working directory again.
@@ -24,3 +26,5 @@ using TProgramStarter = std::function<void(const std::string& program)>;
 void StartDetached(const std::string& program);
 // Starts the host executable again through starter (the real one when it is empty).
 void StartHostAgain(const TProgramStarter& starter);
+
+} // namespace orvan

@@ -2,15 +2,11 @@
 
 #include <QDateTime>
 #include "platform/FormatSettings.h"
+#include "platform/Utf8.h"
+
+namespace orvan {
 
 namespace {
-
-size_t CharCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
 
@@ -32,7 +28,7 @@ QTime LocalTimeNow() {
 } // namespace
 
 std::string PadLeft(const std::string& text, uint16_t width, char fill) {
-    const size_t len = CharCount(text);
+    const size_t len = vcl::utf8::CharCount(text);
     if (len >= width) return text;
     return std::string(width - len, fill) + text;
 }
@@ -43,3 +39,5 @@ std::string LogStamp(const QTime& time) {
 }
 
 QTime ReadLogClock(const TLogClock& clock) { return clock ? clock() : LocalTimeNow(); }
+
+} // namespace orvan

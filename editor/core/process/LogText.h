@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace orvan {
+
 // fill repeated (width - length of text) times, then text; text alone when it is long enough.
 // The length counts characters, not UTF-8 bytes.
 std::string PadLeft(const std::string& text, uint16_t width, char fill);
@@ -16,3 +18,5 @@ std::string LogStamp(const QTime& time);
 using TLogClock = std::function<QTime()>;
 // The clock's reading; the system clock's when there is none.
 QTime ReadLogClock(const TLogClock& clock);
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace orvan {
+
 TBoxCanvas::TBoxCanvas(QImage& image, QPoint origin)
     : bits(reinterpret_cast<QRgb*>(image.bits())),
       stride(image.bytesPerLine() / 4),
@@ -242,3 +244,5 @@ void DrawLine(TBoxCanvas& c, QPoint from, QPoint to) {
         }
     }
 }
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <cstdint>
 
+namespace orvan {
+
 struct TBoxCanvas {
     // The image must be 32 bits a pixel (the box is Format_RGB32).
     explicit TBoxCanvas(QImage& image, QPoint origin = QPoint(0, 0));
@@ -27,3 +29,5 @@ void DrawCircle(TBoxCanvas& canvas, int x, int y, int r);
 // Both end points included; any end point, however far outside. Only the steps inside
 // the bitmap are walked.
 void DrawLine(TBoxCanvas& canvas, QPoint from, QPoint to);
+
+} // namespace orvan

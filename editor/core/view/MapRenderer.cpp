@@ -5,6 +5,8 @@
 #include "editor/core/view/ViewMapping.h"
 #include "platform/Exceptions.h"
 
+namespace orvan {
+
 QColor KindColour(uint8_t kind) {
     switch (kind) {
     case 1: return QColor(0, 0, 255);
@@ -47,3 +49,5 @@ void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects
     TMapScene scene{view, box.size(), QImage(), SceneObjects(view, box.size(), objects, selected)};
     DrawSceneObjects(scene, box, QPoint(0, 0));
 }
+
+} // namespace orvan

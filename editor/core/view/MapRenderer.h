@@ -7,6 +7,8 @@
 #include <cstdint>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // Largest box side: a widget can be no larger. Only the part of the box in view is ever
 // drawn, so the box's area costs nothing.
 constexpr int kMaxBoxSide = (1 << 24) - 1;
@@ -32,3 +34,5 @@ void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
 // Every drawable object in list order, straight into the box's pixels (MapRaster.h):
 // kind circle, the selected one's white inner ring, heading line.
 void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects, const TCObject* selected);
+
+} // namespace orvan

@@ -8,6 +8,8 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/ViewMapping.h"
 
+namespace orvan {
+
 namespace {
 
 // The relief pixel under the centre of box pixel i of n, for source pixels from..from+span-1.
@@ -166,3 +168,5 @@ QImage DrawSceneShrunk(const TMapScene& scene, QSize shown) {
     }
     return out;
 }
+
+} // namespace orvan

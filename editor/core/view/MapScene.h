@@ -9,6 +9,8 @@
 #include <vector>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // An object as the redraw found it: its centre and circles in box pixels, and what its
 // heading line is drawn from once the line can show.
 struct TSceneObject {
@@ -49,3 +51,5 @@ int SampledPixel(int i, int n, int whole);
 // (i, j) holds box pixel (SampledPixel(i, ...), SampledPixel(j, ...)). Costs in
 // proportion to the shown size and the objects, not to the box.
 QImage DrawSceneShrunk(const TMapScene& scene, QSize shown);
+
+} // namespace orvan

@@ -1,41 +1,10 @@
 #include "editor/core/view/MapTools.h"
 #include "editor/core/model/EditorState.h"
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include "editor/core/view/ViewMapping.h"
 
-TCObject* FindNearest(const TObjectList& objects, const TWorldPos& c) {
-    double bound = 10000.0;
-    TCObject* best = nullptr;
-    for (const auto& obj : objects) {
-        if (!obj->Cat) continue;
-        const long double dx = static_cast<long double>(obj->Pos.X) - c.X;
-        const long double dy = static_cast<long double>(obj->Pos.Y) - c.Y;
-        const double d = static_cast<double>(std::sqrt(dx * dx + dy * dy));
-        if (d < bound) {
-            bound = d;
-            best = obj.get();
-        }
-    }
-    return best;
-}
-
-TCObject* AddObject(TObjectList& objects, TCCat* cat, const TWorldPos& pos) {
-    TCObject& obj = AppendObject(objects);
-    obj.Cat = cat;
-    if (cat)
-        for (int i = 0; i < cat->PropList.Count(); ++i)
-            obj.Props->SetProp(cat->PropList.Items(i).Name, cat->PropList.Items(i).Value);
-    obj.Pos = pos;
-    return &obj;
-}
-
-void DeleteObject(TObjectList& objects, TCObject* obj) {
-    auto it = std::find_if(objects.begin(), objects.end(),
-                           [obj](const auto& o) { return o.get() == obj; });
-    if (it != objects.end()) objects.erase(it);
-}
+namespace orvan {
 
 float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
     // In double: float differences lose the last bit of the heading. A difference of two
@@ -54,44 +23,44 @@ float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
 
 void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, const TCCat* chosen,
                   std::string& step, const std::function<void()>& refresh) {
+    TMapDocument& doc = editor.Document;
     if (tools.Add) {
         step = "add";
         if (chosen) {
             TCCat* cat = editor.Catalogue.CatsList->FindCat(chosen->Name);
-            editor.Document.Selected = AddObject(*editor.Document.Objects, cat, ScreenToWorld(editor.View, pt));
+            doc.Select(doc.AddAt(cat, ScreenToWorld(editor.View, pt)));
             refresh();
         }
     }
     if (tools.Select || tools.Delete) {
         step = "selection";
-        if (TCObject* hit = FindNearest(*editor.Document.Objects, ScreenToWorld(editor.View, pt))) {
-            editor.Document.Selected = hit;
+        if (TCObject* hit = doc.Nearest(ScreenToWorld(editor.View, pt))) {
+            doc.Select(hit);
             refresh();
         } else {
             // Objects with a category exist but all lie too far: nothing is selected.
-            if (std::any_of(editor.Document.Objects->begin(), editor.Document.Objects->end(),
-                            [](const auto& o) { return o->Cat != nullptr; }))
-                editor.Document.Selected = nullptr;
+            if (doc.AnyPickable())
+                doc.Select(nullptr);
         }
     }
     if (tools.Delete) {
         step = "removal";
-        if (editor.Document.Selected) {
-            DeleteObject(*editor.Document.Objects, editor.Document.Selected);
-            editor.Document.Selected = nullptr;
+        if (doc.Selected()) {
+            doc.Remove(doc.Selected());
+            doc.Select(nullptr);
         }
     }
     if (tools.Move) {
         step = "position change";
-        if (editor.Document.Selected) {
-            editor.Document.Selected->Pos = ScreenToWorld(editor.View, pt);
+        if (doc.Selected()) {
+            doc.MoveSelected(ScreenToWorld(editor.View, pt));
             refresh();
         }
     }
     if (tools.Turn) {
         step = "orientation change";
-        if (editor.Document.Selected) {
-            editor.Document.Selected->Dir = HeadingTo(editor.Document.Selected->Pos, ScreenToWorld(editor.View, pt));
+        if (const TCObject* sel = doc.Selected()) {
+            doc.TurnSelected(HeadingTo(sel->Pos, ScreenToWorld(editor.View, pt)));
             refresh();
         }
     }
@@ -108,3 +77,5 @@ bool PanTo(TViewState& view, const QPoint& pt) {
     view.PanLast = pt;
     return true;
 }
+
+} // namespace orvan

@@ -1,17 +1,11 @@
 #pragma once
-// The left-button tools and panning on the map document.
+// The left-button tools and panning: clicks on the map turned into document edits.
 #include <QPoint>
 #include <functional>
 #include <string>
 #include "editor/core/model/EditorState.h"
 
-// The nearest object with a category less than 10000 m from c; earlier wins a tie.
-TCObject* FindNearest(const TObjectList& objects, const TWorldPos& c);
-
-// A new object of cat at pos with copies of the category's default properties, appended.
-TCObject* AddObject(TObjectList& objects, TCCat* cat, const TWorldPos& pos);
-// Removes and frees obj (nothing when it is not in the list).
-void DeleteObject(TObjectList& objects, TCObject* obj);
+namespace orvan {
 
 // Heading in half-turns, clockwise from +x, from o towards c.
 float HeadingTo(const TWorldPos& o, const TWorldPos& c);
@@ -29,3 +23,5 @@ void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, 
 
 // One pan step to pixel pt; false when the pointer has not moved since the last one.
 bool PanTo(TViewState& view, const QPoint& pt);
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <numbers>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 int64_t RoundHalfEven(double value) {
     // rint follows the current rounding mode, which is to-nearest-even by default, as
     // nearbyint does, without saving and restoring the floating-point state on every
@@ -35,3 +37,5 @@ TWorldPos ScreenToWorld(const TViewState& view, const QPoint& point) {
 float DirToAngle(float heading) {
     return static_cast<float>(-static_cast<double>(heading) * std::numbers::pi);
 }
+
+} // namespace orvan

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 // Round to the nearest integer, halves to the even one.
 int64_t RoundHalfEven(double value);
 
@@ -15,3 +17,5 @@ QPoint WorldToScreen(const TViewState& view, const TWorldPos& point);
 TWorldPos ScreenToWorld(const TViewState& view, const QPoint& point);
 // Drawing angle in radians (counterclockwise in world terms): -heading * pi.
 float DirToAngle(float heading);
+
+} // namespace orvan

@@ -6,6 +6,8 @@
 #include "platform/Convert.h"
 #include "platform/FormatSettings.h"
 
+namespace orvan {
+
 void ZoomOut(TViewState& view) { view.Scale = view.Scale / 1.5; }
 void ZoomIn(TViewState& view) { view.Scale = view.Scale * 1.5; }
 
@@ -56,3 +58,5 @@ bool ParseScaleAnswer(const std::string& text, double& scale) {
 std::string ScaleStatusText(const TViewState& view) {
     return vcl::FloatToStrFixed(view.Scale, 5, 2, vcl::FormatSettings().DecimalSeparator) + " px/m";
 }
+
+} // namespace orvan

@@ -3,6 +3,8 @@
 #include <string>
 #include "editor/core/model/EditorState.h"
 
+namespace orvan {
+
 constexpr int kZoomTrackMin = 0, kZoomTrackMax = 2000;
 
 void ZoomOut(TViewState& view);    // Scale / 1.5
@@ -27,3 +29,5 @@ bool ParseScaleAnswer(const std::string& text, double& scale);
 
 // The status bar's scale text: two decimals, at most five significant digits, " px/m".
 std::string ScaleStatusText(const TViewState& view);
+
+} // namespace orvan

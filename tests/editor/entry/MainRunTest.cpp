@@ -26,6 +26,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
+using namespace orvan;
+
 namespace {
 
 // The run's window of class T, found as the user sees it: among the top-level windows.

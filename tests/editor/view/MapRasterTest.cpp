@@ -7,6 +7,8 @@
 #include <utility>
 #include "editor/core/view/MapRaster.h"
 
+using namespace orvan;
+
 namespace {
 
 using TPixels = std::set<std::pair<int64_t, int64_t>>;

@@ -4,6 +4,8 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/ViewMapping.h"
 
+using namespace orvan;
+
 namespace {
 const QRgb kOrange = qRgb(240, 120, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -19,7 +21,7 @@ protected:
     QImage Render(const QImage* relief = nullptr) {
         QImage box(MapBoxSize(view), QImage::Format_RGB32);
         DrawBackground(view, box, relief);
-        DrawObjects(view, box, *doc.Objects, doc.Selected);
+        DrawObjects(view, box, doc.Objects(), doc.Selected());
         return box;
     }
 };
@@ -28,7 +30,7 @@ TEST_F(RenderTest, CirclePenFollowsTheKind) {
     const QRgb colours[] = {qRgb(0, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 0), qRgb(0, 255, 0),
                             qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(0, 0, 0)};
     for (uint8_t kind = 0; kind <= 6; ++kind) {
-        doc.Objects->clear();
+        doc.Clear();
         // Heading 1 points west, so the east point of the circle is the circle alone.
         Place(Cat("k", kind, 10), 50, 50, 1.0f);
         const QImage img = Render();
@@ -42,7 +44,7 @@ TEST_F(RenderTest, SelectedObjectGetsWhiteRingOfHalfTheRadius) {
     TCObject* o = Place(Cat("b", 1, 3), 50, 50, 1.0f);
     QImage img = Render();
     EXPECT_EQ(img.pixel(52, 50), kOrange);
-    doc.Selected = o;
+    doc.Select(o);
     img = Render();
     EXPECT_EQ(img.pixel(53, 50), qRgb(0, 0, 255));  // radius 3
     EXPECT_EQ(img.pixel(52, 50), kWhite);            // Round(1.5) = 2
@@ -52,7 +54,7 @@ TEST_F(RenderTest, SelectedObjectGetsWhiteRingOfHalfTheRadius) {
 TEST_F(RenderTest, HeadingLinePointsClockwiseFromEast) {
     struct { float dir; int dx, dy; } cases[] = {{0, 1, 0}, {0.5f, 0, 1}, {1.0f, -1, 0}, {1.5f, 0, -1}};
     for (const auto& c : cases) {
-        doc.Objects->clear();
+        doc.Clear();
         Place(Cat("p", 4, 10), 50, 50, c.dir);
         const QImage img = Render();
         const QRgb red = qRgb(255, 0, 0);
@@ -75,7 +77,7 @@ TEST_F(RenderTest, OnlyTheCentreDecidesWhetherAnObjectIsDrawn) {
 
 TEST_F(RenderTest, NullAndMissingCategoriesAreNotDrawnEvenWhenSelected) {
     Place(Cat("null", 1, 10), 30, 50);
-    doc.Selected = Place(nullptr, 70, 50);
+    doc.Select(Place(nullptr, 70, 50));
     Place(Cat("Null", 1, 10), 50, 20, 1.0f);  // case counts: this one is drawn
     const QImage img = Render();
     for (int x = 0; x < img.width(); ++x)
@@ -112,7 +114,7 @@ TEST_F(RenderTest, BackgroundStaysWhereTheViewLeavesTheRelief) {
 // ring of Round(2.5) = 2 pixels, the heading line from the centre to the circle over it.
 TEST_F(RenderTest, SmallBoxPixelByPixel) {
     view.ViewX1 = 0; view.ViewX2 = 13; view.ViewY1 = -13; view.ViewY2 = 0;
-    doc.Selected = Place(Cat("b", 1, 5), 6, 7, 0);
+    doc.Select(Place(Cat("b", 1, 5), 6, 7, 0));
     const char* const expected[] = {
         ".............",
         "....BBBBB....",
@@ -152,7 +154,7 @@ TEST_F(RenderTest, EdgesCutTheWholeFigure) {
             Place(Cat("k", uint8_t(i % 6), r), s[0], s[1], 0.37f * float(i));
             ++i;
         }
-    doc.Selected = (*doc.Objects)[12].get();
+    doc.Select(doc.Objects()[12].get());
     const QImage small = Render();
     view.ViewX1 = -100; view.ViewX2 = 200; view.ViewY1 = -200; view.ViewY2 = 100;
     const QImage whole = Render();
@@ -161,7 +163,7 @@ TEST_F(RenderTest, EdgesCutTheWholeFigure) {
 }
 
 TEST_F(RenderTest, NegativeRadiusDrawsTheCircleOfItsSize) {
-    doc.Selected = Place(Cat("b", 1, -10), 50, 50, 0);
+    doc.Select(Place(Cat("b", 1, -10), 50, 50, 0));
     const QImage img = Render();
     for (const QPoint p : {QPoint(60, 50), QPoint(40, 50), QPoint(50, 40), QPoint(50, 60)})
         EXPECT_EQ(img.pixel(p), qRgb(0, 0, 255)) << p.x() << "," << p.y();
@@ -174,7 +176,7 @@ TEST_F(RenderTest, NegativeRadiusDrawsTheCircleOfItsSize) {
 // from the centre to the box's edge.
 TEST_F(RenderTest, HugeRadiusLeavesOnlyTheHeadingLine) {
     for (float r : {1e6f, 1e9f}) {
-        doc.Objects->clear();
+        doc.Clear();
         Place(Cat("b", 1, r), 50, 50, 0);
         const QImage img = Render();
         for (int y = 0; y < 100; ++y)

@@ -5,6 +5,8 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/MapScene.h"
 
+using namespace orvan;
+
 namespace {
 
 // A crowd of every kind over a 200 m square at 1.3 px/m, reaching over its edges, on a
@@ -21,8 +23,8 @@ protected:
         std::mt19937 rng(3);
         std::uniform_real_distribution<float> pos(-140, 120), dir(0, 2), radius(-4, 30);
         for (int i = 0; i < 400; ++i) Place(Cat("k", uint8_t(i % 7), radius(rng)), pos(rng), pos(rng), dir(rng));
-        doc.Selected = (*doc.Objects)[17].get();
-        scene = MakeScene(view, *doc.Objects, doc.Selected, &relief);
+        doc.Select(doc.Objects()[17].get());
+        scene = MakeScene(view, doc.Objects(), doc.Selected(), &relief);
         whole = QImage(scene.Box, QImage::Format_RGB32);
         DrawScenePart(scene, whole, QPoint(0, 0));
     }
@@ -36,7 +38,7 @@ TEST_F(SceneTest, TheWholeIsWhatTheWholeBitmapRedrawGives) {
     ASSERT_EQ(scene.Box, QSize(260, 260));
     QImage box(MapBoxSize(view), QImage::Format_RGB32);
     DrawBackground(view, box, &relief);
-    DrawObjects(view, box, *doc.Objects, doc.Selected);
+    DrawObjects(view, box, doc.Objects(), doc.Selected());
     EXPECT_EQ(whole, box);
 }
 

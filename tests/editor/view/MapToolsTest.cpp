@@ -5,23 +5,25 @@
 #include "editor/core/view/MapTools.h"
 #include "editor/core/view/ViewMapping.h"
 
+using namespace orvan;
+
 using ToolsCoreTest = ViewTest;
 
 TEST_F(ToolsCoreTest, NearestSearchRules) {
     TCCat* c = Cat("c", 1, 2);
     // No object with a category: no candidate, however near.
     Place(nullptr, 0, 0);
-    EXPECT_EQ(FindNearest(*doc.Objects, {0, 0}), nullptr);
+    EXPECT_EQ(doc.Nearest({0, 0}), nullptr);
     TCObject* a = Place(c, 10, 0);
     TCObject* b = Place(c, -10, 0);   // same distance from the origin, later
     TCObject* n = Place(c, 0, 30);
-    EXPECT_EQ(FindNearest(*doc.Objects, {0, 0}), a);
-    EXPECT_EQ(FindNearest(*doc.Objects, {-1, 0}), b);
-    EXPECT_EQ(FindNearest(*doc.Objects, {0, 25}), n);
+    EXPECT_EQ(doc.Nearest({0, 0}), a);
+    EXPECT_EQ(doc.Nearest({-1, 0}), b);
+    EXPECT_EQ(doc.Nearest({0, 25}), n);
     // Far away but under 10000 m still selects; 10000 m and beyond does not.
-    EXPECT_EQ(FindNearest(*doc.Objects, {9000, 0}), a);
-    EXPECT_EQ(FindNearest(*doc.Objects, {10010, 0}), nullptr);
-    EXPECT_EQ(FindNearest(*doc.Objects, {10009.99f, 0}), a);
+    EXPECT_EQ(doc.Nearest({9000, 0}), a);
+    EXPECT_EQ(doc.Nearest({10010, 0}), nullptr);
+    EXPECT_EQ(doc.Nearest({10009.99f, 0}), a);
 }
 
 TEST_F(ToolsCoreTest, HeadingTable) {
@@ -40,8 +42,8 @@ TEST_F(ToolsCoreTest, AddCopiesDefaultPropertiesInOrder) {
     TCCat* c = Cat("tank", 1, 3);
     c->PropList.SetProp("hp", "100");
     c->PropList.SetProp("team", "2");
-    TCObject* o = AddObject(*doc.Objects, c, {1, 2});
-    ASSERT_EQ(doc.Objects->size(), 1u);
+    TCObject* o = doc.AddAt(c, {1, 2});
+    ASSERT_EQ(doc.Objects().size(), 1u);
     EXPECT_EQ(o->Cat, c);
     EXPECT_EQ(o->Dir, 0);
     EXPECT_EQ(o->Pos.X, 1);
@@ -63,9 +65,9 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
         step.clear();
         RunToolSteps(editor, t, pt, nullptr, step, [&] { ++refreshes; });
     };
-    doc.Selected = far;
+    doc.Select(far);
     run({.Select = true}, atOrigin);
-    EXPECT_EQ(doc.Selected, near);
+    EXPECT_EQ(doc.Selected(), near);
     EXPECT_EQ(step, "selection");
     run({.Move = true}, WorldToScreen(view, {50, 60}));
     EXPECT_FLOAT_EQ(near->Pos.X, 50);
@@ -74,19 +76,19 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
     EXPECT_FLOAT_EQ(near->Dir, 1.5f);
     EXPECT_EQ(step, "orientation change");
     // Delete acts on the object nearest the click, not on the one selected before.
-    doc.Selected = near;
+    doc.Select(near);
     run({.Select = true, .Delete = true}, WorldToScreen(view, {290, 0}));
-    EXPECT_EQ(doc.Selected, nullptr);
-    ASSERT_EQ(doc.Objects->size(), 1u);
-    EXPECT_EQ(doc.Objects->front().get(), near);
+    EXPECT_EQ(doc.Selected(), nullptr);
+    ASSERT_EQ(doc.Objects().size(), 1u);
+    EXPECT_EQ(doc.Objects().front().get(), near);
     EXPECT_EQ(step, "removal");
     EXPECT_EQ(refreshes, 4);
     // Nothing within reach: nothing selected, so delete deletes nothing.
     view.ViewX1 = 20000;
-    doc.Selected = near;
+    doc.Select(near);
     run({.Select = true, .Delete = true}, QPoint(0, 0));
-    EXPECT_EQ(doc.Selected, nullptr);
-    EXPECT_EQ(doc.Objects->size(), 1u);
+    EXPECT_EQ(doc.Selected(), nullptr);
+    EXPECT_EQ(doc.Objects().size(), 1u);
     // With nothing selected move and turn change nothing.
     run({.Move = true}, QPoint(0, 0));
     run({.Turn = true}, QPoint(0, 0));
@@ -97,7 +99,7 @@ TEST_F(ToolsCoreTest, ToolStepsOutcomes) {
 TEST_F(ToolsCoreTest, AddWithoutALeafAddsNothing) {
     std::string step;
     RunToolSteps(editor, {.Add = true}, QPoint(5, 5), nullptr, step, [] {});
-    EXPECT_TRUE(doc.Objects->empty());
+    EXPECT_TRUE(doc.Objects().empty());
     EXPECT_EQ(step, "add");
 }
 
@@ -116,8 +118,8 @@ TEST_F(ToolsCoreTest, PanMovesTheViewWithThePointer) {
 TEST_F(ToolsCoreTest, DeleteAllEmptiesTheDocument) {
     Place(Cat("c", 1, 2), 0, 0);
     Place(nullptr, 1, 1);
-    DeleteAllObjects(*doc.Objects);
-    EXPECT_TRUE(doc.Objects->empty());
+    doc.Clear();
+    EXPECT_TRUE(doc.Objects().empty());
 }
 
 TEST_F(ToolsCoreTest, StepNameTellsWhereAFailureCameFrom) {
@@ -134,11 +136,11 @@ TEST_F(ToolsCoreTest, StepNameTellsWhereAFailureCameFrom) {
         {{.Move = true}, "position change"}, {{.Turn = true}, "orientation change"}};
     for (const auto& k : cases) {
         Place(c, 0, 0);
-        doc.Selected = doc.Objects->front().get();
+        doc.Select(doc.Objects().front().get());
         std::string step;
         EXPECT_THROW(RunToolSteps(editor, k.tools, QPoint(3, 3), registered, step, fail), std::runtime_error);
         EXPECT_EQ(step, k.step);
     }
     // The object the failing add appended stays in the document.
-    EXPECT_EQ(doc.Objects->at(1)->Cat, registered);
+    EXPECT_EQ(doc.Objects().at(1)->Cat, registered);
 }

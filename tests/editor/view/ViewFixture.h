@@ -6,6 +6,8 @@
 #include "editor/core/model/EditorState.h"
 #include "tests/support/EditorViewState.h"
 
+namespace orvan {
+
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override { editortest::ResetViewState(editor); }
@@ -27,3 +29,5 @@ protected:
     TViewState& view = editor.View;
     TMapDocument& doc = editor.Document;
 };
+
+} // namespace orvan

@@ -5,6 +5,8 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/view/ViewMapping.h"
 
+using namespace orvan;
+
 using MappingTest = ViewTest;
 
 TEST_F(MappingTest, MetresToPxRoundsHalvesToEven) {

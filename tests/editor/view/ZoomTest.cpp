@@ -3,6 +3,9 @@
 #include "editor/core/view/ViewMapping.h"
 #include "editor/core/view/Zoom.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
+
+using namespace orvan;
 
 using ZoomCoreTest = ViewTest;
 

@@ -8,6 +8,7 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace zetmor;
 

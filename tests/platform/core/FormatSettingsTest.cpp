@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/FormatSettings.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 namespace {
 

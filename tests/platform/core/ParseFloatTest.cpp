@@ -4,6 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "SeparatorTestSupport.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 namespace {
 

@@ -137,7 +137,7 @@ struct PlatformTitle : QPlatformWindow {
 // The standard error box through the real dialogs: the application title as caption,
 // and for the empty title no program name either.
 TEST(Application, TheErrorBoxShowsTheTitleAndForAnEmptyOneNoProgramName) {
-    vcl::Application()->Dialogs = &vcl::QtDialogs();
+    ASSERT_EQ(vcl::ScriptedDialogs::Current(), nullptr);  // the error box is the real one
     const QString program = QCoreApplication::applicationName();
     ASSERT_FALSE(program.isEmpty());
     const struct {

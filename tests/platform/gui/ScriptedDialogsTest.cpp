@@ -7,18 +7,19 @@
 namespace {
 
 TEST(ScriptedDialogs, InstallsItselfAndRestoresThePrevious) {
-    vcl::IDialogs*& errorBox = vcl::Application()->Dialogs;
-    ASSERT_EQ(errorBox, &vcl::QtDialogs());
+    ASSERT_EQ(&vcl::Application()->Dialogs(), &vcl::ScriptedDialogs::ErrorBox());
+    const auto errorBox = [] { return vcl::ScriptedDialogs::Current(); };
+    ASSERT_EQ(errorBox(), nullptr);  // the real dialogs
     {
         vcl::ScriptedDialogs outer;
-        EXPECT_EQ(errorBox, &outer);
+        EXPECT_EQ(errorBox(), &outer);
         {
             vcl::ScriptedDialogs inner;
-            EXPECT_EQ(errorBox, &inner);
+            EXPECT_EQ(errorBox(), &inner);
         }
-        EXPECT_EQ(errorBox, &outer);
+        EXPECT_EQ(errorBox(), &outer);
     }
-    EXPECT_EQ(errorBox, &vcl::QtDialogs());
+    EXPECT_EQ(errorBox(), nullptr);
 }
 
 TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {

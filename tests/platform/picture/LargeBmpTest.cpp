@@ -9,6 +9,7 @@
 #include "PictureTestSupport.h"
 #include "tests/support/AddressLimit.h"
 #include "tests/support/PictureBytes.h"
+#include "tests/support/PictureMemoryProbe.h"
 
 using namespace picturetest;
 

@@ -3,9 +3,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
 
 int main(int argc, char** argv) {
-    vcl::TApplication app(argc, argv);
+    vcl::TApplication app(argc, argv, vcl::QtDialogs());
     QWidget w;
     w.setWindowTitle(QString::fromUtf8("Próbnik okna"));
     auto* layout = new QVBoxLayout(&w);

@@ -2,6 +2,7 @@
 #include <random>
 #include <vector>
 #include "transitions/core/Mix.h"
+#include "tests/support/MixReference.h"
 
 namespace {
 

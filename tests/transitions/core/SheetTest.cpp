@@ -9,6 +9,7 @@
 #include "transitions/core/Sheet.h"
 #include "transitions/core/Tiling.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ScopedFormatSettings.h"
 
 using namespace sheettest;
 
