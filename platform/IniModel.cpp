@@ -99,7 +99,7 @@ void Model::Parse(std::string bytes) {
     lines_.clear();
     keys_.clear();
     sections_.clear();
-    table_.assign(64, kEnd);
+    table_.assign(64, Slot{});
     tableUsed_ = 0;
     lastFound_ = kEnd;
     current_ = -1;
@@ -161,26 +161,26 @@ void Model::AddSection(uint64_t nameStart, uint32_t nameSize, uint32_t line) {
     if ((tableUsed_ + 1) * 2 > table_.size()) GrowTable();
     const auto mask = uint32_t(table_.size() - 1);
     for (uint32_t at = sections_[id].hash & mask;; at = (at + 1) & mask) {
-        const uint32_t other = table_[at];
+        const uint32_t other = table_[at].section;
         if (other == kEnd) {
-            table_[at] = id;
+            table_[at] = {id, sections_[id].hash};
             sections_[id].first = true;
             ++tableUsed_;
             return;
         }
-        if (sections_[other].hash == sections_[id].hash && EqualsCaseless(SectionName(other), name))
+        if (table_[at].hash == sections_[id].hash && EqualsCaseless(SectionName(other), name))
             return;  // a repeated name: look-ups find the first
     }
 }
 
 void Model::GrowTable() {
-    std::vector<uint32_t> bigger(table_.size() * 2, kEnd);
+    std::vector<Slot> bigger(table_.size() * 2, Slot{});
     const auto mask = uint32_t(bigger.size() - 1);
-    for (const uint32_t id : table_) {
-        if (id == kEnd) continue;
-        uint32_t at = sections_[id].hash & mask;
-        while (bigger[at] != kEnd) at = (at + 1) & mask;
-        bigger[at] = id;
+    for (const Slot& slot : table_) {
+        if (slot.section == kEnd) continue;
+        uint32_t at = slot.hash & mask;
+        while (bigger[at].section != kEnd) at = (at + 1) & mask;
+        bigger[at] = slot;
     }
     table_ = std::move(bigger);
 }
@@ -224,9 +224,9 @@ uint32_t Model::SectionIndexOf(std::string_view name) const {
     const uint32_t hash = FoldedHash(name);
     const auto mask = uint32_t(table_.size() - 1);
     for (uint32_t at = hash & mask; !table_.empty(); at = (at + 1) & mask) {
-        const uint32_t id = table_[at];
+        const uint32_t id = table_[at].section;
         if (id == kEnd) return kEnd;
-        if (sections_[id].hash == hash && EqualsCaseless(SectionName(id), name))
+        if (table_[at].hash == hash && EqualsCaseless(SectionName(id), name))
             return lastFound_ = id;
     }
     return kEnd;

@@ -109,7 +109,12 @@ private:
     std::vector<Key> keys_;
     std::vector<Section> sections_;
     // Open addressing over folded names: the first section of each name, kEnd when free.
-    std::vector<uint32_t> table_;
+    // The hash beside it spares a visit to the section for every other name on the way.
+    struct Slot {
+        uint32_t section = kEnd;
+        uint32_t hash = 0;
+    };
+    std::vector<Slot> table_;
     uint32_t tableUsed_ = 0;
     mutable uint32_t lastFound_ = kEnd;  // the section SectionIndexOf found last
     long current_ = -1;  // while parsing: the section of the last line, -1 before any
