@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::string kMap =
+const std::string kRewrittenMap =
     "; by hand\r\n"
     "[obj0]\r\n"
     "pos=1.00;2.00\r\n"
@@ -21,7 +21,7 @@ const std::string kMap =
 TEST(IniRewrite, ValuesRewrittenOverAndOver) {
     testfiles::TempDir dir;
     const std::string name = dir.Path("m.vnx");
-    testfiles::WriteBytes(name, kMap);
+    testfiles::WriteBytes(name, kRewrittenMap);
     vcl::TIniFile ini(name);
     ini.BeginUpdate();
     std::vector<std::string> last(50);
@@ -37,7 +37,7 @@ TEST(IniRewrite, ValuesRewrittenOverAndOver) {
         }
     }
     ini.UpdateFile();
-    std::string want = kMap;
+    std::string want = kRewrittenMap;
     want.replace(want.find("pos=1.00;2.00"), 13, "pos=" + pos);
     want += "\r\n[obj9]\r\n";
     for (size_t k = 0; k < last.size(); ++k) want += "k" + std::to_string(k) + "=" + last[k] + "\r\n";
