@@ -1,78 +1,15 @@
 // FloatToStrFixed / FloatToStrGeneral on the exact decimal expansion of a double.
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
-#include <vector>
 #include "platform/Convert.h"
+#include "platform/FloatDigits.h"
 
 namespace vcl {
 namespace {
 
-// value = 0.digits * 10^point; digits has no leading or trailing zeros (empty for 0).
-struct Decimal {
-    std::string digits;
-    int point = 0;
-    bool negative = false;
-};
-
-constexpr uint32_t kBase = 1000000000u;
-
-void MulSmall(std::vector<uint32_t>& n, uint32_t factor) {
-    uint64_t carry = 0;
-    for (auto& limb : n) {
-        const uint64_t v = uint64_t(limb) * factor + carry;
-        limb = uint32_t(v % kBase);
-        carry = v / kBase;
-    }
-    while (carry) {
-        n.push_back(uint32_t(carry % kBase));
-        carry /= kBase;
-    }
-}
-
-void MulPow(std::vector<uint32_t>& n, uint32_t base, int count) {
-    // Largest power of base that keeps limb * factor within 64 bits.
-    const int chunk = base == 2 ? 29 : 13;
-    uint32_t big = 1;
-    for (int i = 0; i < chunk; ++i) big *= base;
-    for (; count >= chunk; count -= chunk) MulSmall(n, big);
-    uint32_t rest = 1;
-    for (int i = 0; i < count; ++i) rest *= base;
-    if (rest > 1) MulSmall(n, rest);
-}
-
-Decimal Exact(double value) {
-    Decimal d;
-    const auto bits = std::bit_cast<uint64_t>(value);
-    d.negative = (bits >> 63) != 0;
-    const int expField = int((bits >> 52) & 0x7FF);
-    uint64_t m = bits & ((uint64_t(1) << 52) - 1);
-    int e;
-    if (expField == 0) {
-        e = -1074;
-    } else {
-        m |= uint64_t(1) << 52;
-        e = expField - 1075;
-    }
-    if (m == 0) return d;
-    while ((m & 1) == 0) { m >>= 1; ++e; }
-    std::vector<uint32_t> n;
-    for (uint64_t v = m; v; v /= kBase) n.push_back(uint32_t(v % kBase));
-    if (e >= 0) MulPow(n, 2, e);
-    else MulPow(n, 5, -e);  // m * 2^e = m * 5^-e / 10^-e
-    std::string s = std::to_string(n.back());
-    for (size_t i = n.size() - 1; i-- > 0;) {
-        const std::string limb = std::to_string(n[i]);
-        s.append(9 - limb.size(), '0');
-        s += limb;
-    }
-    d.point = int(s.size()) + std::min(e, 0);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    d.digits = std::move(s);
-    return d;
-}
+using floatdigits::Decimal;
+using floatdigits::Exact;
 
 // Keeps `keep` significant digits; the first dropped digit decides (5 and up rounds up).
 void Round(Decimal& d, int keep) {

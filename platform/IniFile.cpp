@@ -27,6 +27,28 @@ uint64_t& WriteCount(const struct stat& st) {
     return counts[{st.st_dev, st.st_ino}];
 }
 
+// A name or value in the file's code page. Nearly all are ASCII, the same bytes in both:
+// those are taken as they are.
+class CodePageName {
+public:
+    explicit CodePageName(const std::string& utf8) : view_(utf8) {
+        for (const char c : utf8) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                bytes_ = cp1250::FromUtf8(utf8);
+                view_ = bytes_;
+                break;
+            }
+        }
+    }
+    CodePageName(const CodePageName&) = delete;
+    CodePageName& operator=(const CodePageName&) = delete;
+    operator std::string_view() const { return view_; }
+
+private:
+    std::string bytes_;
+    std::string_view view_;
+};
+
 } // namespace
 
 struct TIniFile::Impl {
@@ -94,7 +116,7 @@ struct TIniFile::Impl {
                 bytes.clear();  // unreadable reads as empty, like a missing file
             }
         }
-        model.Parse(bytes);
+        model.Parse(std::move(bytes));
     }
 
     // What every read does first.
@@ -190,35 +212,41 @@ TIniFile::~TIniFile() = default;
 
 std::vector<std::string> TIniFile::ReadSections() {
     impl_->SyncForRead(fileName_);
+    const ini::Model& m = impl_->model;
     std::vector<std::string> names;
-    for (const auto& s : impl_->model.Sections()) names.push_back(cp1250::ToUtf8(s.name));
+    names.reserve(m.SectionCount());
+    for (uint32_t s = 0; s < m.SectionCount(); ++s) names.push_back(cp1250::ToUtf8(m.SectionName(s)));
     return names;
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) {
     impl_->SyncForRead(fileName_);
+    const ini::Model& m = impl_->model;
     std::vector<std::string> keys;
-    if (const auto* s = impl_->model.FindSection(cp1250::FromUtf8(section)))
-        for (const auto& k : s->keys) keys.push_back(cp1250::ToUtf8(k.name));
+    const uint32_t s = m.FindSection(CodePageName(section));
+    if (s == ini::Model::kEnd) return keys;
+    keys.reserve(m.KeyCount(s));
+    for (uint32_t k = m.FirstKey(s); k != ini::Model::kEnd; k = m.NextKey(k))
+        keys.push_back(cp1250::ToUtf8(m.KeyName(k)));
     return keys;
 }
 
 bool TIniFile::SectionExists(const std::string& section) {
     impl_->SyncForRead(fileName_);
-    return impl_->model.FindSection(cp1250::FromUtf8(section)) != nullptr;
+    return impl_->model.FindSection(CodePageName(section)) != ini::Model::kEnd;
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) {
     impl_->SyncForRead(fileName_);
     std::string_view raw;
-    return impl_->model.FindValue(cp1250::FromUtf8(section), cp1250::FromUtf8(key), raw);
+    return impl_->model.FindValue(CodePageName(section), CodePageName(key), raw);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) {
     impl_->SyncForRead(fileName_);
     std::string_view raw;
-    if (!impl_->model.FindValue(cp1250::FromUtf8(section), cp1250::FromUtf8(key), raw))
+    if (!impl_->model.FindValue(CodePageName(section), CodePageName(key), raw))
         return defaultValue;
     return cp1250::ToUtf8(ini::CleanValue(raw));
 }
@@ -238,14 +266,13 @@ double TIniFile::ReadFloat(const std::string& section, const std::string& key,
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
     if (impl_->batching) {
-        impl_->model.Set(cp1250::FromUtf8(section), cp1250::FromUtf8(key),
-                         cp1250::FromUtf8(value), false);
+        impl_->model.Set(CodePageName(section), CodePageName(key), CodePageName(value), false);
         return;
     }
     impl_->Sync(fileName_);
     const uint64_t oldSize = impl_->model.Size();
-    const auto edit = impl_->model.Set(cp1250::FromUtf8(section), cp1250::FromUtf8(key),
-                                       cp1250::FromUtf8(value));
+    const auto edit = impl_->model.Set(CodePageName(section), CodePageName(key),
+                                       CodePageName(value));
     if (edit.changed) impl_->Apply(fileName_, edit, oldSize);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/IniModel.h"
+#include <algorithm>
 #include <array>
 
 namespace vcl::ini {
@@ -39,12 +40,19 @@ bool HasLineBreak(std::string_view s) {
     return false;
 }
 
-bool EqualsFolded(std::string_view name, std::string_view folded) {
-    if (name.size() != folded.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (kFold[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(folded[i]))
+// Both sides folded as they are compared: neither needs a folded copy.
+bool EqualsCaseless(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (kFold[static_cast<unsigned char>(a[i])] != kFold[static_cast<unsigned char>(b[i])])
             return false;
     return true;
+}
+
+uint32_t FoldedHash(std::string_view s) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : s) h = (h ^ kFold[static_cast<unsigned char>(c)]) * 1099511628211ull;
+    return uint32_t(h ^ (h >> 32));
 }
 
 // What one line is to a reader: a section header, a key, or nothing (blank, comment, junk).
@@ -85,28 +93,36 @@ std::string_view CleanValue(std::string_view raw) {
     return v;
 }
 
-void Model::Parse(std::string_view bytes) {
+void Model::Parse(std::string bytes) {
+    text_ = std::move(bytes);
+    garbage_ = 0;
     lines_.clear();
+    keys_.clear();
     sections_.clear();
-    sectionIndex_.clear();
+    table_.assign(64, Slot{});
+    tableUsed_ = 0;
     lastFound_ = kEnd;
     current_ = -1;
-    size_ = bytes.size();
+    size_ = text_.size();
+    const char* const p = text_.data();
+    const size_t n = text_.size();
+    // At most one line per line break and one after the last: no growing on the way.
+    const auto breaks = size_t(std::count(p, p + n, '\n') + std::count(p, p + n, '\r'));
+    lines_.reserve(breaks + 1);
+    keys_.reserve(breaks + 1);
     size_t start = 0;
-    const size_t n = bytes.size();
     for (size_t i = 0; i < n; ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        Eol eol = bytes[i] == '\n' ? kLf : kCr;
+        if (p[i] != '\r' && p[i] != '\n') continue;
+        Eol eol = p[i] == '\n' ? kLf : kCr;
         const size_t end = i;
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
             eol = kCrLf;
             ++i;
         }
-        lines_.push_back({std::string(bytes.substr(start, end - start)), 0, eol});
+        lines_.push_back({start, end - start, uint32_t(lines_.size() + 1), eol});
         start = i + 1;
     }
-    if (start < n) lines_.push_back({std::string(bytes.substr(start)), 0, kNone});
-    for (size_t i = 0; i < lines_.size(); ++i) lines_[i].next = uint32_t(i + 1);
+    if (start < n) lines_.push_back({start, n - start, 0, kNone});
     head_ = lines_.empty() ? kEnd : 0;
     last_ = lines_.empty() ? kEnd : uint32_t(lines_.size() - 1);
     if (!lines_.empty()) lines_.back().next = kEnd;
@@ -114,65 +130,121 @@ void Model::Parse(std::string_view bytes) {
 }
 
 void Model::IndexLine(uint32_t i) {
-    const LineKind k = Classify(lines_[i].text);
+    const std::string_view text = Text(lines_[i]);
+    const LineKind k = Classify(text);
+    if (k.kind == LineKind::kOther) return;
+    const uint64_t nameStart = lines_[i].start + uint64_t(k.name.data() - text.data());
     if (k.kind == LineKind::kHeader) {
-        current_ = long(sections_.size());
-        sectionIndex_.try_emplace(Fold(k.name), uint32_t(sections_.size()));
-        sections_.push_back({std::string(k.name), i, {}, nullptr});
-    } else if (k.kind == LineKind::kKey && current_ >= 0) {  // keys before any section: none's
-        Section& s = sections_[size_t(current_)];
-        s.lastLine = i;
-        AddKey(s, k.name, i, uint32_t(k.valueStart));
+        AddSection(nameStart, uint32_t(k.name.size()), i);
+    } else if (current_ >= 0) {  // keys before any section: none's
+        sections_[size_t(current_)].lastLine = i;
+        AddKey(uint32_t(current_), nameStart, uint32_t(k.name.size()), i,
+               uint32_t(k.valueStart));
     }
 }
 
-void Model::AddKey(Section& s, std::string_view name, uint32_t line, uint32_t valueStart) {
-    s.keys.push_back({std::string(name), line, valueStart});
+std::string_view Model::SectionName(uint32_t section) const {
+    const Section& s = sections_[section];
+    return std::string_view(text_).substr(s.nameStart, s.nameSize);
+}
+
+std::string_view Model::KeyName(uint32_t key) const {
+    const Key& k = keys_[key];
+    return std::string_view(text_).substr(k.nameStart, k.nameSize);
+}
+
+void Model::AddSection(uint64_t nameStart, uint32_t nameSize, uint32_t line) {
+    current_ = long(sections_.size());
+    const auto id = uint32_t(sections_.size());
+    const std::string_view name = std::string_view(text_).substr(nameStart, nameSize);
+    sections_.push_back({nameStart, nameSize, FoldedHash(name), line, kEnd, kEnd, 0, false, nullptr});
+    if ((tableUsed_ + 1) * 2 > table_.size()) GrowTable();
+    const auto mask = uint32_t(table_.size() - 1);
+    for (uint32_t at = sections_[id].hash & mask;; at = (at + 1) & mask) {
+        const uint32_t other = table_[at].section;
+        if (other == kEnd) {
+            table_[at] = {id, sections_[id].hash};
+            sections_[id].first = true;
+            ++tableUsed_;
+            return;
+        }
+        if (table_[at].hash == sections_[id].hash && EqualsCaseless(SectionName(other), name))
+            return;  // a repeated name: look-ups find the first
+    }
+}
+
+void Model::GrowTable() {
+    std::vector<Slot> bigger(table_.size() * 2, Slot{});
+    const auto mask = uint32_t(bigger.size() - 1);
+    for (const Slot& slot : table_) {
+        if (slot.section == kEnd) continue;
+        uint32_t at = slot.hash & mask;
+        while (bigger[at].section != kEnd) at = (at + 1) & mask;
+        bigger[at] = slot;
+    }
+    table_ = std::move(bigger);
+}
+
+void Model::AddKey(uint32_t section, uint64_t nameStart, uint32_t nameSize, uint32_t line,
+                   uint32_t valueStart) {
+    Section& s = sections_[section];
+    const auto id = uint32_t(keys_.size());
+    keys_.push_back({nameStart, nameSize, line, valueStart, kEnd});
+    if (s.lastKey == kEnd) s.firstKey = id;
+    else keys_[s.lastKey].next = id;
+    s.lastKey = id;
+    ++s.keyCount;
     if (s.index) {
-        s.index->try_emplace(Fold(name), uint32_t(s.keys.size() - 1));
-    } else if (s.keys.size() > kIndexFrom) {
+        s.index->try_emplace(Fold(KeyName(id)), id);
+    } else if (s.keyCount > kIndexFrom) {
         s.index = std::make_unique<std::unordered_map<std::string, uint32_t>>();
-        for (uint32_t i = 0; i < s.keys.size(); ++i) s.index->try_emplace(Fold(s.keys[i].name), i);
+        for (uint32_t k = s.firstKey; k != kEnd; k = keys_[k].next)
+            s.index->try_emplace(Fold(KeyName(k)), k);
     }
 }
 
-const Model::Key* Model::FindKey(const Section& s, std::string_view folded) const {
+uint32_t Model::FindKey(const Section& s, std::string_view name) const {
     if (s.index) {
-        const auto it = s.index->find(std::string(folded));
-        return it == s.index->end() ? nullptr : &s.keys[it->second];
+        const auto it = s.index->find(Fold(name));
+        return it == s.index->end() ? kEnd : it->second;
     }
-    for (const Key& k : s.keys)
-        if (EqualsFolded(k.name, folded)) return &k;
-    return nullptr;
+    for (uint32_t k = s.firstKey; k != kEnd; k = keys_[k].next)
+        if (EqualsCaseless(KeyName(k), name)) return k;
+    return kEnd;
 }
 
-uint32_t Model::SectionIndexOf(std::string folded) const {
-    // A save writes each section's keys in a row: one look-up for the run.
-    if (lastFound_ != kEnd && lastFound_ < sections_.size() && folded == lastFolded_)
-        return lastFound_;
-    const auto it = sectionIndex_.find(folded);
-    if (it == sectionIndex_.end()) return kEnd;
-    lastFolded_ = std::move(folded);
-    lastFound_ = it->second;
-    return lastFound_;
+uint32_t Model::SectionIndexOf(std::string_view name) const {
+    // A save writes each section's keys in a row, a read reads them so: one look-up each.
+    if (lastFound_ != kEnd && EqualsCaseless(SectionName(lastFound_), name)) return lastFound_;
+    // Then the section after it, as a reader going through the file in order asks next.
+    const uint32_t next = lastFound_ + 1;
+    if (lastFound_ != kEnd && next < sections_.size() && sections_[next].first &&
+        EqualsCaseless(SectionName(next), name))
+        return lastFound_ = next;
+    const uint32_t hash = FoldedHash(name);
+    const auto mask = uint32_t(table_.size() - 1);
+    for (uint32_t at = hash & mask; !table_.empty(); at = (at + 1) & mask) {
+        const uint32_t id = table_[at].section;
+        if (id == kEnd) return kEnd;
+        if (table_[at].hash == hash && EqualsCaseless(SectionName(id), name))
+            return lastFound_ = id;
+    }
+    return kEnd;
 }
 
-const Model::Section* Model::FindSection(std::string_view name) const {
-    const uint32_t i = SectionIndexOf(Fold(Trim(name)));
-    return i == kEnd ? nullptr : &sections_[i];
-}
+uint32_t Model::FindSection(std::string_view name) const { return SectionIndexOf(Trim(name)); }
 
 bool Model::FindValue(std::string_view section, std::string_view key, std::string_view& raw) const {
-    const Section* s = FindSection(section);
-    if (!s) return false;
-    const Key* k = FindKey(*s, Fold(Trim(key)));
-    if (!k) return false;
-    raw = std::string_view(lines_[k->line].text).substr(k->valueStart);
+    const uint32_t s = SectionIndexOf(Trim(section));
+    if (s == kEnd) return false;
+    const uint32_t k = FindKey(sections_[s], Trim(key));
+    if (k == kEnd) return false;
+    raw = Text(lines_[keys_[k].line]).substr(keys_[k].valueStart);
     return true;
 }
 
-void Model::AppendLine(std::string& out, const Line& line) {
-    out += line.text;
+void Model::AppendLine(std::string& out, const Line& line) const {
+    out.append(text_, line.start, line.size);
     if (line.eol == kCrLf) out += "\r\n";
     else if (line.eol == kCr) out += '\r';
     else if (line.eol == kLf) out += '\n';
@@ -197,10 +269,15 @@ std::string Model::TailFrom(uint32_t line) const {
     return out;
 }
 
-uint32_t Model::NewLine(std::string text, uint32_t after) {
+// The text a, b, c as a new CR LF line after `after` (at the start for kEnd).
+uint32_t Model::NewLine(std::string_view a, std::string_view b, std::string_view c,
+                        uint32_t after) {
     const auto id = uint32_t(lines_.size());
-    lines_.push_back({std::move(text), kEnd, kCrLf});
+    const uint64_t start = text_.size();
+    text_.append(a).append(b).append(c);
+    lines_.push_back({start, a.size() + b.size() + c.size(), kEnd, kCrLf});
     if (after == kEnd) {
+        lines_[id].next = head_;
         head_ = id;
     } else {
         lines_[id].next = lines_[after].next;
@@ -210,46 +287,70 @@ uint32_t Model::NewLine(std::string text, uint32_t after) {
     return id;
 }
 
+// A value that fits is written over the old one; a longer line moves to the end of the
+// text. The key's name stays where it was read, so its offsets stay valid either way.
+void Model::ReplaceValue(Line& line, uint32_t valueStart, std::string_view value) {
+    const uint64_t size = valueStart + value.size();
+    if (size <= line.size) {
+        text_.replace(line.start + valueStart, value.size(), value);
+        garbage_ += line.size - size;
+    } else {
+        const uint64_t start = text_.size();
+        text_.resize(start + size);
+        std::copy_n(text_.data() + line.start, valueStart, text_.data() + start);
+        std::copy(value.begin(), value.end(), text_.data() + start + valueStart);
+        garbage_ += line.size;
+        line.start = start;
+    }
+    line.size = size;
+}
+
+// Values rewritten again and again leave their old text behind: once it outweighs the
+// file, the text is built afresh.
+void Model::CompactIfWasteful() {
+    if (garbage_ > size_ && garbage_ > (uint64_t(1) << 20)) Parse(Bytes());
+}
+
 Model::Edit Model::Set(std::string_view section, std::string_view key, std::string_view value,
                        bool withTail) {
     Edit edit;
     edit.changed = true;
-    std::string keyLine;
-    keyLine.reserve(key.size() + 1 + value.size());
-    keyLine.append(key).append(1, '=').append(value);
     // A line break makes more lines than one: those are indexed by reading the file anew.
-    const bool breaks = HasLineBreak(keyLine) || HasLineBreak(section);
-    const uint32_t found = SectionIndexOf(Fold(Trim(section)));
+    const bool breaks = HasLineBreak(key) || HasLineBreak(value) || HasLineBreak(section);
+    const uint32_t found = SectionIndexOf(Trim(section));
     if (found != kEnd) {
-        Section& s = sections_[found];
-        if (const Key* k = FindKey(s, Fold(Trim(key)))) {
-            Line& line = lines_[k->line];
-            if (std::string_view(line.text).substr(k->valueStart) == value) return {};
-            const bool sameLength = line.text.size() == k->valueStart + value.size();
-            size_ = size_ - line.text.size() + k->valueStart + value.size();
-            line.text.resize(k->valueStart);
-            line.text += value;
+        if (const uint32_t k = FindKey(sections_[found], Trim(key)); k != kEnd) {
+            const uint32_t id = keys_[k].line;
+            const uint32_t valueStart = keys_[k].valueStart;
+            Line& line = lines_[id];
+            if (Text(line).substr(valueStart) == value) return {};
+            const bool sameLength = line.size == valueStart + value.size();
+            size_ = size_ - line.size + valueStart + value.size();
+            ReplaceValue(line, valueStart, value);
             if (withTail) {
-                edit.offset = OffsetOf(k->line);
-                edit.tail = sameLength ? line.text : TailFrom(k->line);
+                edit.offset = OffsetOf(id);
+                edit.tail = sameLength ? std::string(Text(line)) : TailFrom(id);
             }
             if (breaks) Parse(Bytes());
+            else CompactIfWasteful();
             return edit;
         }
-        if (s.lastLine != last_) {
+        if (sections_[found].lastLine != last_) {
             // Inside the file: the lines after it move down.
-            size_ += keyLine.size() + 2;
-            const uint32_t id = NewLine(std::move(keyLine), s.lastLine);
+            const uint32_t id = NewLine(key, "=", value, sections_[found].lastLine);
+            size_ += lines_[id].Length();
             if (withTail) {
                 edit.offset = OffsetOf(id);
                 edit.tail = TailFrom(id);
             }
-            const LineKind k = Classify(lines_[id].text);
+            const std::string_view text = Text(lines_[id]);
+            const LineKind k = Classify(text);
             if (breaks || k.kind == LineKind::kHeader) {
                 Parse(Bytes());
             } else if (k.kind == LineKind::kKey) {
-                s.lastLine = id;
-                AddKey(s, k.name, id, uint32_t(k.valueStart));
+                sections_[found].lastLine = id;
+                AddKey(found, lines_[id].start + uint64_t(k.name.data() - text.data()),
+                       uint32_t(k.name.size()), id, uint32_t(k.valueStart));
             }
             return edit;
         }
@@ -259,9 +360,9 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
     edit.offset = size_;
     const bool closesLast = last_ != kEnd && lines_[last_].eol == kNone;
     if (closesLast) lines_[last_].eol = kCrLf;
-    const uint32_t firstNew = uint32_t(lines_.size());
-    if (found == kEnd) NewLine("[" + std::string(section) + "]", last_);
-    NewLine(std::move(keyLine), last_);
+    const auto firstNew = uint32_t(lines_.size());
+    if (found == kEnd) NewLine("[", section, "]", last_);
+    NewLine(key, "=", value, last_);
     uint64_t added = closesLast ? 2 : 0;
     for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) added += lines_[i].Length();
     if (withTail) {

@@ -24,6 +24,7 @@ private:
     std::vector<std::string> items_;
     // The names case-folded once, as the export looks up every property here.
     std::vector<QString> keys_;
+    std::vector<bool> ascii_;  // the name is ASCII only
 };
 
 // The default view: -400..400 m on both axes.

@@ -51,3 +51,16 @@ TEST_F(QuotedNames, CreatedEmptyByEveryLoading) {
 }
 
 } // namespace
+
+// The look-up ignores case as Unicode folds it: ASCII names, Polish letters, and letters
+// outside ASCII that fold to ASCII ones (the Kelvin sign to k, the long s to s).
+TEST(QuotedLookUp, CaseFoldedWhateverTheLetters) {
+    TQuotedProps quoted;
+    for (const char* n : {"desc", "Zażółć", "\u212A", "ſ", "Script"}) quoted.Add(n);
+    const struct { const char* name; int index; } cases[] = {
+        {"desc", 0}, {"DESC", 0}, {"Desc", 0}, {"des", -1}, {"descs", -1}, {"ZAŻÓŁĆ", 1},
+        {"zażółć", 1}, {"zazolc", -1}, {"k", 2}, {"K", 2}, {"\u212A", 2}, {"s", 3}, {"S", 3},
+        {"script", 4}, {"", -1}, {"d\u00E9sc", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoted.IndexOf(c.name), c.index) << c.name;
+}
