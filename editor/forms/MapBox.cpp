@@ -25,19 +25,11 @@ QSize TMapBox::MapSize() const { return scene_ ? scene_->Box : QSize(); }
 
 QRect TMapBox::TargetRect() const {
     if (!scene_) return {};
-    const int bw = width(), bh = height();
-    int w = scene_->Box.width(), h = scene_->Box.height();
-    if ((w > bw || h > bh) && w > 0 && h > 0) {
-        // Largest size with the map's proportions that fits the box.
-        if (static_cast<qint64>(bw) * h <= static_cast<qint64>(bh) * w) {
-            h = static_cast<int>(static_cast<qint64>(h) * bw / w);
-            w = bw;
-        } else {
-            w = static_cast<int>(static_cast<qint64>(w) * bh / h);
-            h = bh;
-        }
-    }
-    return QRect(0, 0, w, h);
+    const QSize map = scene_->Box;
+    // A map larger than the box is shown whole, scaled down.
+    if (map.width() > width() || map.height() > height())
+        return QRect(QPoint(0, 0), vcl::FitProportionally(map, size()));
+    return QRect(QPoint(0, 0), map);
 }
 
 QRect TMapBox::InView() const {

@@ -29,6 +29,15 @@ void TPictureBox::RepaintRows(int top, int bottom) {
     if (!rows.isEmpty()) repaint(rows);
 }
 
+QSize FitProportionally(QSize picture, QSize box) {
+    int w = picture.width(), h = picture.height();
+    if (w <= 0 || h <= 0) return picture;
+    const int bw = box.width(), bh = box.height();
+    if (static_cast<qint64>(bw) * h <= static_cast<qint64>(bh) * w)
+        return QSize(bw, static_cast<int>(static_cast<qint64>(h) * bw / w));
+    return QSize(static_cast<int>(static_cast<qint64>(w) * bh / h), bh);
+}
+
 QRect TPictureBox::TargetRect() const {
     if (picture_.isNull()) return {};
     const int bw = width(), bh = height();
@@ -36,15 +45,10 @@ QRect TPictureBox::TargetRect() const {
     if (Stretch && !Proportional) {
         w = bw;
         h = bh;
-    } else if (Proportional && (Stretch || w > bw || h > bh) && w > 0 && h > 0) {
-        // Largest size with the picture's proportions that fits the box.
-        if (static_cast<qint64>(bw) * h <= static_cast<qint64>(bh) * w) {
-            h = static_cast<int>(static_cast<qint64>(h) * bw / w);
-            w = bw;
-        } else {
-            w = static_cast<int>(static_cast<qint64>(w) * bh / h);
-            h = bh;
-        }
+    } else if (Proportional && (Stretch || w > bw || h > bh)) {
+        const QSize fit = FitProportionally(picture_.size(), size());
+        w = fit.width();
+        h = fit.height();
     }
     int x = 0, y = 0;
     if (Center) {

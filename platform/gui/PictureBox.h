@@ -8,6 +8,10 @@
 
 namespace vcl {
 
+// The largest size with the picture's proportions that fits the box; an empty picture
+// keeps its size.
+QSize FitProportionally(QSize picture, QSize box);
+
 class TPictureBox : public QWidget {
     Q_OBJECT
 public:
