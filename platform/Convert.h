@@ -15,9 +15,6 @@ std::string FloatToStrFixed(double value, int precision, int digits, char decima
 // General form (FloatToStrF ffGeneral / FloatToStr): shortest of fixed and scientific
 // with `precision` significant digits, trailing zeros dropped.
 std::string FloatToStrGeneral(double value, int precision, char decimalSeparator);
-inline std::string FloatToStr(double value) {
-    return FloatToStrGeneral(value, 15, FormatSettings().DecimalSeparator);
-}
 
 // Text to float: blanks around, optional sign, digits with at most one decimal
 // separator, optional exponent. Raises EConvertError

@@ -231,17 +231,6 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) {
     return keys;
 }
 
-bool TIniFile::SectionExists(const std::string& section) {
-    impl_->SyncForRead(fileName_);
-    return impl_->model.FindSection(CodePageName(section)) != ini::Model::kEnd;
-}
-
-bool TIniFile::ValueExists(const std::string& section, const std::string& key) {
-    impl_->SyncForRead(fileName_);
-    std::string_view raw;
-    return impl_->model.FindValue(CodePageName(section), CodePageName(key), raw);
-}
-
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) {
     impl_->SyncForRead(fileName_);

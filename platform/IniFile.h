@@ -36,8 +36,6 @@ public:
 
     std::vector<std::string> ReadSections();
     std::vector<std::string> ReadSection(const std::string& section);  // key names
-    bool SectionExists(const std::string& section);
-    bool ValueExists(const std::string& section, const std::string& key);
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue);

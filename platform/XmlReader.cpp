@@ -63,12 +63,6 @@ std::string TXmlElement::Attribute(std::string_view name) const {
     return {};
 }
 
-bool TXmlElement::HasAttribute(std::string_view name) const {
-    for (const auto& a : attributes_)
-        if (a.first == name) return true;
-    return false;
-}
-
 const TXmlElement* TXmlElement::ChildNamed(std::string_view tag) const {
     if (!index_) {
         index_ = std::make_unique<Index>();
@@ -92,8 +86,6 @@ TXmlDocument::TXmlDocument() = default;
 TXmlDocument::~TXmlDocument() = default;
 
 void TXmlDocument::LoadFromFile(const std::string& fileName) { Parse(ReadFileBytes(fileName)); }
-
-void TXmlDocument::LoadFromBytes(std::string_view bytes) { Parse(std::string(bytes)); }
 
 void TXmlDocument::Parse(std::string text) {
     root_.reset();

@@ -15,7 +15,6 @@ public:
     const std::string& Name() const { return name_; }
     // The attribute's value, the empty text when absent.
     std::string Attribute(std::string_view name) const;
-    bool HasAttribute(std::string_view name) const;
     // First direct child with exactly this tag, or nullptr. Constant time after the
     // first call on this element.
     const TXmlElement* ChildNamed(std::string_view tag) const;
@@ -30,6 +29,7 @@ public:
     TXmlElement* AddChild(std::string name);
 
 private:
+    friend struct XmlProbe;
     struct Index;
     std::string name_;
     std::vector<std::pair<std::string, std::string>> attributes_;
@@ -44,16 +44,14 @@ public:
     // Raises EFOpenError "Cannot open file "<full path>". <description>" when the file
     // cannot be read; raises Exception only for an XML declaration whose attributes
     // cannot be read; EOutOfMemory when memory runs out while parsing. Any other fault
-    // is kept in ParseError().
+    // is kept in the document.
     void LoadFromFile(const std::string& fileName);
-    void LoadFromBytes(std::string_view bytes);
 
     // The top element, or nullptr when the document holds none.
     const TXmlElement* Root() const { return root_.get(); }
-    // Empty when the text parsed without fault.
-    const std::string& ParseError() const { return parseError_; }
 
 private:
+    friend struct XmlProbe;
     // Takes the text by value: the declaration is blanked out in it before parsing.
     void Parse(std::string text);
 

@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/IniModel.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/IniProbe.h"
 
 namespace {
 
@@ -48,14 +49,16 @@ void CheckAll(vcl::TIniFile& ini, const Expected& expected) {
     for (const auto& [id, w] : expected) {
         const std::string got = ini.ReadString(w.section, w.key, "\x01missing");
         FUZZ_CHECK(got == w.value, Describe(w, got));
-        FUZZ_CHECK(ini.ValueExists(w.section, w.key) && ini.SectionExists(w.section), Describe(w, got));
+        FUZZ_CHECK(vcl::iniprobe::ValueExists(ini, w.section, w.key) &&
+                       vcl::iniprobe::SectionExists(ini, w.section),
+                   Describe(w, got));
     }
 }
 
 void ReadAround(vcl::TIniFile& ini, const std::string& section, const std::string& key) {
     for (const std::string& s : ini.ReadSections()) ini.ReadSection(s);
     ini.ReadSection(section);
-    if (!ini.ValueExists(section, key))
+    if (!vcl::iniprobe::ValueExists(ini, section, key))
         FUZZ_CHECK(ini.ReadString(section, key, "\x02") == "\x02", section + "/" + key);
     ini.ReadInteger(section, key, 7);
     ini.ReadFloat(section, key, 0.5);

@@ -3,13 +3,14 @@
 #include <vector>
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
+#include "tests/support/XmlProbe.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     vcl::TXmlDocument doc;
     try {
-        doc.LoadFromBytes(bytes);
+        vcl::XmlProbe::LoadFromBytes(doc, bytes);
     } catch (const vcl::Exception&) {
         return 0;
     }

@@ -2,6 +2,7 @@
 #include <string>
 #include "platform/Convert.h"
 #include "SeparatorTestSupport.h"
+#include "tests/support/FloatToStr.h"
 #include "tests/support/ScopedFormatSettings.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "tests/support/IniProbe.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ScopedFormatSettings.h"
 
@@ -51,10 +52,10 @@ TEST_F(IniRead, SectionsAndKeysInFileOrder) {
     EXPECT_EQ(ini.ReadSection("obj1"), (Names{"pos", "name", "empty", "Zażółć", "q1", "q2", "q3",
                                               "q4", "left", "hex", "pos"}));
     EXPECT_TRUE(ini.ReadSection("nothing").empty());
-    EXPECT_TRUE(ini.SectionExists("INFO"));
-    EXPECT_FALSE(ini.SectionExists("broken"));
-    EXPECT_TRUE(ini.ValueExists("Obj1", "EMPTY"));
-    EXPECT_FALSE(ini.ValueExists("obj0", "orphan"));
+    EXPECT_TRUE(vcl::iniprobe::SectionExists(ini, "INFO"));
+    EXPECT_FALSE(vcl::iniprobe::SectionExists(ini, "broken"));
+    EXPECT_TRUE(vcl::iniprobe::ValueExists(ini, "Obj1", "EMPTY"));
+    EXPECT_FALSE(vcl::iniprobe::ValueExists(ini, "obj0", "orphan"));
 }
 
 // Every header and every key line is listed, repeats included; a look-up finds the first

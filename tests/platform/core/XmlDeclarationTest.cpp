@@ -1,9 +1,10 @@
 // The reader's only error of its own: a declaration at the head whose attributes cannot
-// be read. Any other fault, a declaration elsewhere included, is kept in ParseError().
+// be read. Any other fault, a declaration elsewhere included, is kept in the document.
 #include <gtest/gtest.h>
 #include <string>
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
+#include "tests/support/XmlProbe.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ TEST_P(XmlDeclaration, RaisesOnlyForUnreadableAttributes) {
     const DeclCase& c = GetParam();
     vcl::TXmlDocument doc;
     if (!c.raises) {
-        EXPECT_NO_THROW(doc.LoadFromBytes(c.text));
+        EXPECT_NO_THROW(vcl::XmlProbe::LoadFromBytes(doc, c.text));
         ASSERT_NE(doc.Root(), nullptr);
         EXPECT_EQ(doc.Root()->Name(), "R");
         return;
     }
     try {
-        doc.LoadFromBytes(c.text);
+        vcl::XmlProbe::LoadFromBytes(doc, c.text);
         FAIL() << "no error raised";
     } catch (const vcl::Exception& e) {
         EXPECT_STREQ(e.ClassName(), "Exception");
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlDeclaration, ::testing::ValuesIn(declCases),
 
 TEST(XmlDeclarationElsewhere, InsideAnElementIsABodyFault) {
     vcl::TXmlDocument doc;
-    EXPECT_NO_THROW(doc.LoadFromBytes("<R><A/><?xml version=1?><B/></R>"));
+    EXPECT_NO_THROW(vcl::XmlProbe::LoadFromBytes(doc, "<R><A/><?xml version=1?><B/></R>"));
     ASSERT_NE(doc.Root(), nullptr);
     EXPECT_NE(doc.Root()->ChildNamed("A"), nullptr);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "platform/XmlReader.h"
+#include "tests/support/XmlProbe.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ class XmlTree : public ::testing::TestWithParam<TreeCase> {};
 TEST_P(XmlTree, KeepsWhatWasCompleteBeforeTheFault) {
     const TreeCase& c = GetParam();
     vcl::TXmlDocument doc;
-    doc.LoadFromBytes(c.text);
+    vcl::XmlProbe::LoadFromBytes(doc, c.text);
     EXPECT_EQ(Dump(doc.Root()), c.tree);
-    EXPECT_EQ(!doc.ParseError().empty(), c.faulty) << doc.ParseError();
+    EXPECT_EQ(!vcl::XmlProbe::ParseError(doc).empty(), c.faulty) << vcl::XmlProbe::ParseError(doc);
 }
 
 const TreeCase treeCases[] = {
@@ -60,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlTree, ::testing::ValuesIn(treeCases),
 
 TEST(XmlValues, AttributesExactlyAsWritten) {
     vcl::TXmlDocument doc;
-    doc.LoadFromBytes("<R a=\"x &amp; y\" b='&#65;&lt;' c=\"line1\r\nline2\tend\" d=\"  pad  \" "
-                      "e=\"\" f=\"it's\" g='say \"hi\"' a=\"second\"/>");
+    vcl::XmlProbe::LoadFromBytes(doc,
+        "<R a=\"x &amp; y\" b='&#65;&lt;' c=\"line1\r\nline2\tend\" d=\"  pad  \" "
+        "e=\"\" f=\"it's\" g='say \"hi\"' a=\"second\"/>");
     ASSERT_NE(doc.Root(), nullptr);
     const struct {
         const char* name;
@@ -70,8 +72,8 @@ TEST(XmlValues, AttributesExactlyAsWritten) {
                     {"d", "  pad  "},   {"e", ""},          {"f", "it's"},
                     {"g", "say \"hi\""}};
     for (const auto& x : expected) EXPECT_EQ(doc.Root()->Attribute(x.name), x.value) << x.name;
-    EXPECT_TRUE(doc.Root()->HasAttribute("e"));
-    EXPECT_FALSE(doc.Root()->HasAttribute("missing"));
+    EXPECT_TRUE(vcl::XmlProbe::HasAttribute(*doc.Root(), "e"));
+    EXPECT_FALSE(vcl::XmlProbe::HasAttribute(*doc.Root(), "missing"));
     EXPECT_EQ(doc.Root()->Attribute("missing"), "");
     EXPECT_EQ(doc.Root()->Attribute("A"), "");  // names compare with regard to case
 }
@@ -79,7 +81,8 @@ TEST(XmlValues, AttributesExactlyAsWritten) {
 TEST(XmlValues, BytesAreCodePage1250WhateverTheDeclarationSays) {
     vcl::TXmlDocument doc;
     // 0xB9 is a-ogonek in 1250; C4 85 is the same letter in UTF-8, read here as two letters.
-    doc.LoadFromBytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?><R\xB9 v=\"\xB9\xC4\x85\"/>");
+    vcl::XmlProbe::LoadFromBytes(doc,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R\xB9 v=\"\xB9\xC4\x85\"/>");
     ASSERT_NE(doc.Root(), nullptr);
     EXPECT_EQ(doc.Root()->Name(), "R\u0105");
     EXPECT_EQ(doc.Root()->Attribute("v"), "\u0105\u00C4\u2026");
@@ -89,9 +92,9 @@ TEST(XmlValues, DeepNestingAndJunkDoNotCrash) {
     std::string deep;
     for (int i = 0; i < 200000; ++i) deep += "<a>";
     vcl::TXmlDocument doc;
-    doc.LoadFromBytes(deep);
+    vcl::XmlProbe::LoadFromBytes(doc, deep);
     ASSERT_NE(doc.Root(), nullptr);
-    EXPECT_FALSE(doc.ParseError().empty());
+    EXPECT_FALSE(vcl::XmlProbe::ParseError(doc).empty());
 
     std::string junk;
     unsigned v = 12345;
@@ -99,13 +102,14 @@ TEST(XmlValues, DeepNestingAndJunkDoNotCrash) {
         v = v * 1103515245u + 12345u;
         junk += static_cast<char>(v >> 24);
     }
-    doc.LoadFromBytes("<R x=\"1\">" + junk);
+    vcl::XmlProbe::LoadFromBytes(doc, "<R x=\"1\">" + junk);
     EXPECT_NE(doc.Root(), nullptr);
 }
 
 TEST(XmlChildren, ChildNamedIsFirstDirectChildOnly) {
     vcl::TXmlDocument doc;
-    doc.LoadFromBytes("<R><Deep><Lvl/></Deep><A n=\"1\"/><a n=\"x\"/><A n=\"2\"/></R>");
+    vcl::XmlProbe::LoadFromBytes(doc,
+        "<R><Deep><Lvl/></Deep><A n=\"1\"/><a n=\"x\"/><A n=\"2\"/></R>");
     const vcl::TXmlElement* r = doc.Root();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->ChildNamed("A"), nullptr);

@@ -11,7 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
-#include "tests/platform/picture/PictureTestSupport.h"
+#include "tests/platform/core/PictureTestSupport.h"
 #include "tests/support/FaultFs.h"
 #include "tests/support/TestFiles.h"
 

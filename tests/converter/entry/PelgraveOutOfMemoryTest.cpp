@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <map>
-#include "tests/converter/PelgraveProcess.h"
+#include "tests/converter/entry/PelgraveProcess.h"
 #include "tests/support/AddressLimit.h"
 #include "tests/support/TestFiles.h"
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include "platform/Exceptions.h"
 #include "platform/XmlReader.h"
+#include "tests/support/XmlProbe.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,7 @@ TEST_F(XmlFile, ReadsTheWholeFile) {
     EXPECT_EQ(doc.Root()->ChildCount(), 20001u);
     EXPECT_EQ(doc.Root()->Child(19999)->Attribute("v"), "19999\r\n");
     EXPECT_NE(doc.Root()->ChildNamed("Last"), nullptr);
-    EXPECT_TRUE(doc.ParseError().empty());
+    EXPECT_TRUE(vcl::XmlProbe::ParseError(doc).empty());
 }
 
 TEST_F(XmlFile, ReloadReplacesTheDocument) {
@@ -57,7 +58,7 @@ TEST_F(XmlFile, ReloadReplacesTheDocument) {
     ASSERT_NE(doc.Root(), nullptr);
     EXPECT_EQ(doc.Root()->Name(), "S");
     EXPECT_EQ(doc.Root()->ChildCount(), 0u);
-    EXPECT_FALSE(doc.ParseError().empty());
+    EXPECT_FALSE(vcl::XmlProbe::ParseError(doc).empty());
 }
 
 TEST_F(XmlFile, CannotOpenRaisesWithFullPathAndDescription) {

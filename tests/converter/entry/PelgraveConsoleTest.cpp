@@ -4,7 +4,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <filesystem>
-#include "tests/converter/PelgraveProcess.h"
+#include "tests/converter/entry/PelgraveProcess.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <optional>
-#include "tests/converter/PelgraveProcess.h"
+#include "tests/converter/entry/PelgraveProcess.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
