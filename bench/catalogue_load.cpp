@@ -26,8 +26,7 @@ public:
     std::string Caption;
     void LogMsg(const std::string& m, bool toLog) override {
         Caption = m;
-        if (toLog)
-            Log += "\n" + LogStamp(QTime::currentTime()) + m;
+        if (toLog) Log += "\n" + LogStamp(QTime::currentTime()) + m;
     }
     void HideLoading() override {}
     void ShowMessage(const std::string& text) override { Log += text; }
@@ -54,7 +53,7 @@ std::string BigCatalogue(bool uniqueQuoted) {
         for (int p = 0; p < 5; ++p)
             x += "<Property name=\"p" + std::to_string(p) + "_" + std::to_string(s % 20) +
                  "\" value=\"" + std::to_string(p) + "\"" + (p == 0 ? " quoted=\"1\"" : "") + "/>";
-        if (s % 10 != 9)  // chains of ten sets at most
+        if (s % 10 != 9) // chains of ten sets at most
             x += "<Include name=\"set" + std::to_string(s + 1) + "\"/>";
         x += "<Optional name=\"opt" + std::to_string(s) + "\" value=\"\" quoted=\"1\"/></set" +
              std::to_string(s) + ">";
@@ -63,7 +62,8 @@ std::string BigCatalogue(bool uniqueQuoted) {
     for (int i = 0; i < kCats; ++i)
         x += "<" + CatName(i) + " title=\"Kategoria " + std::to_string(i) +
              "\" radius=\"1.5\" kind=\"bot\"><Property name=\"own" +
-             (uniqueQuoted ? std::to_string(i) + "\" quoted=\"1" : std::string()) + "\" value=\"1\"/>"
+             (uniqueQuoted ? std::to_string(i) + "\" quoted=\"1" : std::string()) +
+             "\" value=\"1\"/>"
              "<Property name=\"hp\" value=\"10\"/><Optional name=\"o\" value=\"\"/></" +
              CatName(i) + ">";
     x += "</Categories><Categories_menu>";
@@ -85,7 +85,7 @@ void BM_CatalogueLoad(benchmark::State& state) {
     pic.fill(Qt::gray);
     pic.save(QString::fromStdString(dir + "special_img/nothing.png"));
     pic.save(QString::fromStdString(dir + "special_img/noimg.png"));
-    for (int i = 0; i < kCats; i += 10)  // one category in ten has a picture of its own
+    for (int i = 0; i < kCats; i += 10) // one category in ten has a picture of its own
         pic.save(QString::fromStdString(dir + "items_img/" + CatName(i) + ".png"));
     QImage(161, 161, QImage::Format_RGB888).save(QString::fromStdString(dir + "defmap.bmp"));
     std::ofstream(dir + "items.xml", std::ios::binary) << BigCatalogue(state.range(0) != 0);

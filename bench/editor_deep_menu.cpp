@@ -34,8 +34,9 @@ void WriteData(const QString& root) {
     pic.save(root + "/data/special_img/nothing.png");
     pic.save(root + "/data/special_img/noimg.png");
     QImage(161, 161, QImage::Format_RGB888).save(root + "/data/defmap.bmp");
-    std::string x = "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc/>"
-                    "<Categories><a title=\"A\" radius=\"1\"/></Categories><Categories_menu>";
+    std::string x =
+        "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc/>"
+        "<Categories><a title=\"A\" radius=\"1\"/></Categories><Categories_menu>";
     for (int i = 0; i < kDepth; ++i) x += "<Node title=\"n\">";
     x += "<Item name=\"a\"/>";
     for (int i = 0; i < kDepth; ++i) x += "</Node>";

@@ -27,9 +27,8 @@ using benchapp::App;
 
 std::string SampleLine(int i) {
     return "CreateObject pos=" + std::to_string(i % 800 - 400) + ".25;" +
-           std::to_string(i % 611 - 300) + ".50 dir=1.25 type=" +
-           (i % 3 ? "TitaniumOre" : "Tree") + " power=12 desc=\"stara wieza " +
-           std::to_string(i) + "\" team=2";
+           std::to_string(i % 611 - 300) + ".50 dir=1.25 type=" + (i % 3 ? "TitaniumOre" : "Tree") +
+           " power=12 desc=\"stara wieza " + std::to_string(i) + "\" team=2";
 }
 
 void AddCat(TEditor& editor, const char* name) {

@@ -36,7 +36,8 @@ void MakeProgramFolder(const std::string& root, const std::string& itemsXml) {
     const QString r = QString::fromStdString(root);
     QDir(r).mkpath("data/special_img");
     QFile::copy(out + "/orvan-host", r + "/orvan-host");
-    QFile::setPermissions(r + "/orvan-host", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(r + "/orvan-host",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::link(out + "/orvan.so", r + "/orvan.so");
     QImage pic(16, 16, QImage::Format_RGB888);
     pic.fill(Qt::gray);
@@ -61,9 +62,10 @@ void AddPictures(const std::string& root, int cats) {
 }
 
 std::string FlatCatalogue(int cats) {
-    std::string x = "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc>"
-                    "<Wspolne><ApplyFor cats=\"c0\"/><Property name=\"team\" value=\"2\"/>"
-                    "</Wspolne></Props_inc><Categories>";
+    std::string x =
+        "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc>"
+        "<Wspolne><ApplyFor cats=\"c0\"/><Property name=\"team\" value=\"2\"/>"
+        "</Wspolne></Props_inc><Categories>";
     for (int i = 0; i < cats; ++i)
         x += "<c" + std::to_string(i) + " title=\"Kategoria " + std::to_string(i) +
              "\" radius=\"2.5\" kind=\"build\"><Property name=\"power\" value=\"12\"/></c" +
@@ -74,8 +76,9 @@ std::string FlatCatalogue(int cats) {
 }
 
 std::string DeepCatalogue(int depth) {
-    std::string x = "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc/>"
-                    "<Categories><a title=\"A\" radius=\"1\"/></Categories><Categories_menu>";
+    std::string x =
+        "<Top><info><PhotoFormat extension=\".png\"/></info><Props_inc/>"
+        "<Categories><a title=\"A\" radius=\"1\"/></Categories><Categories_menu>";
     for (int i = 0; i < depth; ++i) x += "<Node title=\"n\">";
     x += "<Item name=\"a\"/>";
     for (int i = 0; i < depth; ++i) x += "</Node>";
@@ -105,7 +108,9 @@ public:
     Times Wait(Clock::time_point start, double timeoutS) {
         Times t;
         xcb_window_t log = 0;
-        const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        const auto since = [&] {
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
         while ((t.logHidden < 0 || t.mainShown < 0) && since() < timeoutS) {
             xcb_generic_event_t* e = xcb_poll_for_event(c_);
             if (!e) {
@@ -137,11 +142,12 @@ private:
         return a;
     }
     std::string Name(xcb_window_t w) {
-        auto* r = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, netName_, utf8_, 0, 256), nullptr);
+        auto* r = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, netName_, utf8_, 0, 256),
+                                         nullptr);
         std::string s;
-        if (r) s.assign(static_cast<const char*>(xcb_get_property_value(r)),
-                        size_t(xcb_get_property_value_length(r)));
+        if (r)
+            s.assign(static_cast<const char*>(xcb_get_property_value(r)),
+                     size_t(xcb_get_property_value_length(r)));
         std::free(r);
         return s;
     }
@@ -153,7 +159,8 @@ private:
 };
 
 void RunStart(benchmark::State& state, const std::string& itemsXml, int pictures, double timeoutS) {
-    if (!std::getenv("DISPLAY")) return state.SkipWithError("needs an X display (bench/xvfb-bench.sh)");
+    if (!std::getenv("DISPLAY"))
+        return state.SkipWithError("needs an X display (bench/xvfb-bench.sh)");
     XWatch x;
     if (!x.Ok()) return state.SkipWithError("cannot reach the X display");
     const testfiles::TempDir tmp;

@@ -34,9 +34,8 @@ constexpr int kObjects = 100000;
 
 std::string SceneLine(int i) {
     return "CreateObject pos=" + std::to_string(i % 800 - 400) + ".25;" +
-           std::to_string(i % 611 - 300) + ".50 dir=1.25 type=" +
-           (i % 3 ? "TitaniumOre" : "Tree") + " power=12 desc=\"stara wieza " +
-           std::to_string(i) + "\" team=2";
+           std::to_string(i % 611 - 300) + ".50 dir=1.25 type=" + (i % 3 ? "TitaniumOre" : "Tree") +
+           " power=12 desc=\"stara wieza " + std::to_string(i) + "\" team=2";
 }
 
 // The editor's windows with a two-category catalogue, on screen, and a scratch folder
@@ -66,8 +65,8 @@ struct Editor {
         editor.Document.Open();
         editor.Document.SetRelief(QImage(relief));
         editor.View.SetDefaultRect();
-        windows = std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(),
-                                                   false);
+        windows =
+            std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(), false);
         main = windows->MainFrm();
         xbench::WaitExposed(main);
     }

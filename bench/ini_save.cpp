@@ -16,9 +16,9 @@ using namespace orvan;
 namespace {
 
 std::string BenchFile() {
-    static const std::string name =
-        (std::filesystem::temp_directory_path() / ("ini_save_" + std::to_string(::getpid()) + ".vnx"))
-            .string();
+    static const std::string name = (std::filesystem::temp_directory_path() /
+                                     ("ini_save_" + std::to_string(::getpid()) + ".vnx"))
+                                        .string();
     return name;
 }
 
@@ -118,7 +118,11 @@ void BM_ResaveLengthChanged(benchmark::State& state) {
     AgainstFreshSave(state, a, [&] { SaveMapFile(BenchFile(), ++round % 2 ? b : a); });
 }
 BENCHMARK(BM_ResaveLengthChanged)
-    ->Arg(1000)->Arg(3000)->Arg(10000)->Arg(100000)
-    ->Unit(benchmark::kMillisecond)->Iterations(2);
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace

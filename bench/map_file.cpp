@@ -64,8 +64,7 @@ void BM_OpenMap10k(benchmark::State& state) {
     for (auto _ : state) {
         TMapDocument doc;
         OpenMapFile(s.File(), doc, *s.cats);
-        if (doc.Objects().size() != 10000)
-            state.SkipWithError("wrong object count");
+        if (doc.Objects().size() != 10000) state.SkipWithError("wrong object count");
     }
     QDir::setCurrent(saved);
 }

@@ -13,14 +13,17 @@ using namespace orvan;
 namespace {
 // n objects of six categories spread over the default view, the middle one selected.
 struct Crowd {
-    std::vector<std::unique_ptr<TCCat>> cats;  // outlives the objects that point to them
+    std::vector<std::unique_ptr<TCCat>> cats; // outlives the objects that point to them
     TEditor editor;
     TViewState& view = editor.View;
     TMapDocument& doc = editor.Document;
     QImage relief{161, 161, QImage::Format_RGB32};
     explicit Crowd(int n) {
         doc.Open();
-        view.ViewX1 = -400; view.ViewY1 = -400; view.ViewX2 = 400; view.ViewY2 = 400;
+        view.ViewX1 = -400;
+        view.ViewY1 = -400;
+        view.ViewX2 = 400;
+        view.ViewY2 = 400;
         view.Scale = 1.0;
         relief.fill(qRgb(40, 90, 30));
         for (uint8_t k = 0; k < 6; ++k) {
@@ -41,7 +44,7 @@ struct Crowd {
         doc.Select(doc.Objects()[n / 2].get());
     }
 };
-}  // namespace
+} // namespace
 
 static double Millis(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
@@ -87,14 +90,16 @@ static void BM_SceneOfTheMap(benchmark::State& state) {
     Crowd crowd(100000);
     crowd.view.Scale = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeScene(crowd.view, crowd.doc.Objects(), crowd.doc.Selected(), &crowd.relief));
+        benchmark::DoNotOptimize(
+            MakeScene(crowd.view, crowd.doc.Objects(), crowd.doc.Selected(), &crowd.relief));
 }
 BENCHMARK(BM_SceneOfTheMap)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 static void BM_PartInView(benchmark::State& state) {
     Crowd crowd(100000);
     crowd.view.Scale = static_cast<double>(state.range(0)) / 100.0;
-    const TMapScene scene = MakeScene(crowd.view, crowd.doc.Objects(), crowd.doc.Selected(), &crowd.relief);
+    const TMapScene scene =
+        MakeScene(crowd.view, crowd.doc.Objects(), crowd.doc.Selected(), &crowd.relief);
     QImage part(345, 405, QImage::Format_RGB32);
     const QPoint middle(scene.Box.width() / 2 - 172, scene.Box.height() / 2 - 202);
     for (auto _ : state) {

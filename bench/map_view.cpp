@@ -126,17 +126,17 @@ void BM_WheelNotchToRepaint(benchmark::State& state) {
     QScrollBar* h = w.frm->Scroller->horizontalScrollBar();
     QScrollBar* v = w.frm->Scroller->verticalScrollBar();
     const QPoint at = QPoint(h->value(), v->value()) + w.frm->Scroller->viewport()->rect().center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w.frm->DrawBox->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w.frm->DrawBox->mapToGlobal(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w.frm->DrawBox, &move);
     const int maps = w.maps, paints = w.paints.Paints;
     int notch = -120;
     for (auto _ : state) {
-        QWheelEvent e(QPointF(at), QPointF(w.frm->DrawBox->mapToGlobal(at)), QPoint(), QPoint(0, notch),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(at), QPointF(w.frm->DrawBox->mapToGlobal(at)), QPoint(),
+                      QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(w.frm->DrawBox, &e);
-        Window::Settle();  // the repaint, and the window system done with it
+        Window::Settle(); // the repaint, and the window system done with it
         notch = -notch;
     }
     const double n = double(state.iterations());

@@ -45,8 +45,8 @@ struct Windows {
         TCObject& obj = editor.Document.Append();
         obj.Cat = tree;
         obj.Props->SetProp("desc", std::string(1 << 20, 'x'));
-        windows = std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(),
-                                                   false);
+        windows =
+            std::make_unique<TEditorWindows>(editor, vcl::QtDialogs(), TProgramStarter(), false);
         main = windows->MainFrm();
         output = windows->OutputFrm();
     }

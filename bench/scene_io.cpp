@@ -55,7 +55,8 @@ void BM_ScanParams(benchmark::State& state) {
     size_t values = 0;
     for (auto _ : state) {
         for (const std::string& t : texts)
-            ScanSceneParams(t, [&](const std::string&, const std::string& v) { values += v.size(); });
+            ScanSceneParams(t,
+                            [&](const std::string&, const std::string& v) { values += v.size(); });
     }
     benchmark::DoNotOptimize(values);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -81,8 +82,7 @@ void BM_Import100k(benchmark::State& state) {
     EnsureGuiApp();
     const std::string file = QDir::tempPath().toStdString() + "/bench_scene_io_import.txt";
     std::vector<std::string> lines;
-    for (int i = 0; i < 100000; ++i)
-        lines.push_back("CreateObject " + SampleParams(i));
+    for (int i = 0; i < 100000; ++i) lines.push_back("CreateObject " + SampleParams(i));
     vcl::SaveLines(file, lines);
     auto cats = SampleCats();
     TViewState view;
@@ -120,8 +120,7 @@ void BM_Export100kLines(benchmark::State& state) {
     TQuotedProps quoted;
     quoted.Add("desc");
     const TMapDocument objects = SampleObjects(*cats);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ExportSceneLines(objects, &quoted));
+    for (auto _ : state) benchmark::DoNotOptimize(ExportSceneLines(objects, &quoted));
 }
 BENCHMARK(BM_Export100kLines)->Unit(benchmark::kMillisecond);
 
@@ -136,8 +135,7 @@ void BM_Export100kIntoDocument(benchmark::State& state) {
         const auto out = ExportSceneLines(objects, &quoted);
         std::string text;
         for (size_t i = 0; i < out.size(); ++i) {
-            if (i)
-                text += '\n';
+            if (i) text += '\n';
             text += out[i];
         }
         QTextDocument memo;

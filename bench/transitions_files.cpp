@@ -15,7 +15,8 @@ bool Setup(benchmark::State& state, std::string& dir, int& side) {
     const char* d = std::getenv("FESK_BENCH_DIR");
     const char* s = std::getenv("FESK_BENCH_S");
     if (!d || !s) {
-        state.SkipWithError("set FESK_BENCH_DIR and FESK_BENCH_S (bench/compare_imagemagick.sh does)");
+        state.SkipWithError(
+            "set FESK_BENCH_DIR and FESK_BENCH_S (bench/compare_imagemagick.sh does)");
         return false;
     }
     dir = d, side = std::atoi(s);
@@ -47,7 +48,7 @@ void BM_FilesToSheet(benchmark::State& state) {
     int side = 0;
     if (!Setup(state, dir, side)) return;
     QImage out;
-    FilesToSheet(dir, side, out);  // not timed: the first run is the benchmark above
+    FilesToSheet(dir, side, out); // not timed: the first run is the benchmark above
     for (auto _ : state) FilesToSheet(dir, side, out);
 }
 BENCHMARK(BM_FilesToSheet)->Unit(benchmark::kMillisecond)->MinTime(1.0);

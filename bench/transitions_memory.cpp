@@ -34,7 +34,8 @@ void BM_RunMemory(benchmark::State& state) {
         const size_t base = vcl::picture::PictureMemoryMapped();
         vcl::picture::ResetPictureMemoryPeak();
         fesk::RunSheet(side, g1, g2, mask, out);
-        peakMb = Mb(double(vcl::picture::PictureMemoryPeak() - base)) + Mb(double(mask.sizeInBytes()));
+        peakMb =
+            Mb(double(vcl::picture::PictureMemoryPeak() - base)) + Mb(double(mask.sizeInBytes()));
         vcl::picture::ReleaseSparePictureMemory();
     }
     rusage after{};

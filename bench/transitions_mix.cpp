@@ -11,7 +11,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
 
 QImage Filled(int n, QImage::Format format, int seed) {
     QImage image = vcl::picture::NewPicture(n, n, format);
@@ -23,7 +25,8 @@ QImage Filled(int n, QImage::Format format, int seed) {
 }
 
 // Reference: read A, B and M, write O, at full vector width and nothing else.
-__attribute__((target("avx2"))) void StreamRows(const QImage& a, const QImage& b, const QImage& m, QImage& o, int n) {
+__attribute__((target("avx2"))) void StreamRows(const QImage& a, const QImage& b, const QImage& m,
+                                                QImage& o, int n) {
     __m256i sink = _mm256_setzero_si256();
     for (int y = 0; y < n; ++y) {
         const auto* ar = reinterpret_cast<const __m256i*>(a.constScanLine(y));
@@ -32,7 +35,8 @@ __attribute__((target("avx2"))) void StreamRows(const QImage& a, const QImage& b
         auto* orow = reinterpret_cast<__m256i*>(o.scanLine(y));
         const int vectors = 3 * n / 32;
         for (int i = 0; i < vectors; ++i)
-            _mm256_storeu_si256(orow + i, _mm256_or_si256(_mm256_loadu_si256(ar + i), _mm256_loadu_si256(br + i)));
+            _mm256_storeu_si256(
+                orow + i, _mm256_or_si256(_mm256_loadu_si256(ar + i), _mm256_loadu_si256(br + i)));
         for (int i = 0; i < n / 32; ++i) sink = _mm256_or_si256(sink, _mm256_loadu_si256(mr + i));
     }
     benchmark::DoNotOptimize(sink);
@@ -64,15 +68,21 @@ void BM_MixVsStream(benchmark::State& state) {
     }
     state.counters["stream_ms"] = 1e3 * stream / static_cast<double>(state.iterations());
     state.counters["mix_ms"] = 1e3 * mix / static_cast<double>(state.iterations());
-    state.counters["ratio"] = mix / stream;  // bound 1.25
+    state.counters["ratio"] = mix / stream; // bound 1.25
 }
-BENCHMARK(BM_MixVsStream)->Arg(128)->Arg(512)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixVsStream)
+    ->Arg(128)
+    ->Arg(512)
+    ->Arg(2048)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The run without a window: tiling, conversions and mix. "cold" frees the kept buffers
 // first, so each run maps its work pictures anew (first touches included).
 void RunVsStream(benchmark::State& state, bool cold) {
     const int side = int(state.range(0)), n = 4 * side;
-    const QImage g1 = Filled(side, QImage::Format_RGB32, 5), g2 = Filled(side, QImage::Format_RGB32, 6);
+    const QImage g1 = Filled(side, QImage::Format_RGB32, 5),
+                 g2 = Filled(side, QImage::Format_RGB32, 6);
     QImage mask = Filled(n, QImage::Format_Indexed8, 7);
     mask.setColorCount(256);
     QImage out, w1 = Filled(n, QImage::Format_BGR888, 8), w2 = Filled(n, QImage::Format_BGR888, 9);
@@ -93,11 +103,21 @@ void RunVsStream(benchmark::State& state, bool cold) {
     }
     state.counters["stream_ms"] = 1e3 * stream / static_cast<double>(state.iterations());
     state.counters["run_ms"] = 1e3 * run / static_cast<double>(state.iterations());
-    state.counters["ratio"] = run / stream;  // bound 2
+    state.counters["ratio"] = run / stream; // bound 2
 }
 void BM_RunVsStream(benchmark::State& state) { RunVsStream(state, false); }
 void BM_ColdRunVsStream(benchmark::State& state) { RunVsStream(state, true); }
-BENCHMARK(BM_RunVsStream)->Arg(128)->Arg(512)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdRunVsStream)->Arg(128)->Arg(512)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunVsStream)
+    ->Arg(128)
+    ->Arg(512)
+    ->Arg(2048)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdRunVsStream)
+    ->Arg(128)
+    ->Arg(512)
+    ->Arg(2048)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

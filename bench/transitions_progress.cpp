@@ -30,7 +30,7 @@ void BM_WindowRunVsPlainRun(benchmark::State& state) {
     form1->EffectImg->Bitmap() = mask;
     form1->SourceSize->setText(QString::number(side));
     form1->show();
-    form1->Button4Click();  // sizes the output and fills the kept buffers
+    form1->Button4Click(); // sizes the output and fills the kept buffers
     QImage out;
     fesk::RunSheet(side, form1->Source1->Picture(), form1->Source2->Picture(), mask, out);
     double window = 0, plain = 0;
@@ -46,8 +46,13 @@ void BM_WindowRunVsPlainRun(benchmark::State& state) {
     }
     state.counters["plain_ms"] = 1e3 * plain / static_cast<double>(state.iterations());
     state.counters["window_ms"] = 1e3 * window / static_cast<double>(state.iterations());
-    state.counters["added"] = window / plain - 1;  // bound 0.5
+    state.counters["added"] = window / plain - 1; // bound 0.5
 }
-BENCHMARK(BM_WindowRunVsPlainRun)->Arg(128)->Arg(512)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRunVsPlainRun)
+    ->Arg(128)
+    ->Arg(512)
+    ->Arg(2048)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -29,17 +29,22 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
     }
     size_t mantissaDigits = 0;
     bool seenNonZero = false, seenPoint = false;
-    long long sigInt = 0;     // integer digits from the first non-zero one
-    long long fracZeros = 0;  // zeros after the point before the first non-zero digit
+    long long sigInt = 0;    // integer digits from the first non-zero one
+    long long fracZeros = 0; // zeros after the point before the first non-zero digit
     for (; i < n; ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
             ++mantissaDigits;
             if (!seenPoint) {
-                if (seenNonZero || c != '0') { seenNonZero = true; ++sigInt; }
+                if (seenNonZero || c != '0') {
+                    seenNonZero = true;
+                    ++sigInt;
+                }
             } else if (!seenNonZero) {
-                if (c == '0') ++fracZeros;
-                else seenNonZero = true;
+                if (c == '0')
+                    ++fracZeros;
+                else
+                    seenNonZero = true;
             }
             norm += c;
         } else if (c == decimalSeparator && !seenPoint) {
@@ -77,7 +82,7 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
             result = 0;
         } else {
             const long long magnitude = exp + (sigInt > 0 ? sigInt : -fracZeros);
-            if (magnitude > 0) return false;  // beyond the range of a double
+            if (magnitude > 0) return false; // beyond the range of a double
             result = norm[0] == '-' ? -0.0 : 0.0;
         }
     } else if (ec != std::errc() || ptr != norm.data() + norm.size()) {

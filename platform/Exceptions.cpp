@@ -5,7 +5,8 @@
 namespace vcl {
 
 EFOpenError FileOpenError(const std::string& fileName, int err) {
-    return EFOpenError("Cannot open file \"" + ExpandFileName(fileName) + "\". " + std::strerror(err));
+    return EFOpenError("Cannot open file \"" + ExpandFileName(fileName) + "\". " +
+                       std::strerror(err));
 }
 
 EFCreateError FileCreateError(const std::string& fileName, int err) {

@@ -13,11 +13,11 @@ public:
     virtual const char* ClassName() const { return "Exception"; }
 };
 
-#define VCL_EXCEPTION(Name, Base)                                              \
-    class Name : public Base {                                                 \
-    public:                                                                    \
-        using Base::Base;                                                      \
-        const char* ClassName() const override { return #Name; }               \
+#define VCL_EXCEPTION(Name, Base)                                \
+    class Name : public Base {                                   \
+    public:                                                      \
+        using Base::Base;                                        \
+        const char* ClassName() const override { return #Name; } \
     };
 
 VCL_EXCEPTION(EConvertError, Exception)

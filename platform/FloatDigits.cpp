@@ -17,7 +17,7 @@ constexpr int kMaxBits = 127;
 constexpr uint32_t kBase = 1000000000u;
 
 struct Parts {
-    uint64_t m = 0;  // odd, 0 for zero
+    uint64_t m = 0; // odd, 0 for zero
     int e = 0;
     bool negative = false;
 };
@@ -118,8 +118,10 @@ Decimal ExactLong(double value) {
     if (p.m == 0) return d;
     std::vector<uint32_t> n;
     for (uint64_t v = p.m; v; v /= kBase) n.push_back(uint32_t(v % kBase));
-    if (p.e >= 0) MulPow(n, 2, p.e);
-    else MulPow(n, 5, -p.e);
+    if (p.e >= 0)
+        MulPow(n, 2, p.e);
+    else
+        MulPow(n, 5, -p.e);
     std::string s = std::to_string(n.back());
     for (size_t i = n.size() - 1; i-- > 0;) {
         const std::string limb = std::to_string(n[i]);

@@ -14,7 +14,10 @@ using floatdigits::Exact;
 // Keeps `keep` significant digits; the first dropped digit decides (5 and up rounds up).
 void Round(Decimal& d, int keep) {
     if (keep >= int(d.digits.size())) return;
-    if (keep < 0) { d.digits.clear(); return; }
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
     const bool up = d.digits[keep] >= '5';
     d.digits.resize(keep);
     if (up) {
@@ -39,7 +42,10 @@ std::string Scientific(const Decimal& d, char sep, int expDigits) {
     }
     s += 'E';
     int exp = d.point - 1;
-    if (exp < 0) { s += '-'; exp = -exp; }
+    if (exp < 0) {
+        s += '-';
+        exp = -exp;
+    }
     std::string e = std::to_string(exp);
     if (int(e.size()) < expDigits) s.append(expDigits - e.size(), '0');
     return s + e;
@@ -63,9 +69,12 @@ std::string Positional(const Decimal& d, char sep, int minDecimals) {
 }
 
 bool NonFinite(double value, std::string& out) {
-    if (std::isnan(value)) out = "NAN";
-    else if (std::isinf(value)) out = value < 0 ? "-INF" : "INF";
-    else return false;
+    if (std::isnan(value))
+        out = "NAN";
+    else if (std::isinf(value))
+        out = value < 0 ? "-INF" : "INF";
+    else
+        return false;
     return true;
 }
 

@@ -22,8 +22,14 @@ bool StartsWithNoCase(std::string_view s, size_t i, std::string_view word) {
 bool HasAmPm(std::string_view f) {
     char quote = 0;
     for (size_t i = 0; i < f.size(); ++i) {
-        if (quote) { if (f[i] == quote) quote = 0; continue; }
-        if (f[i] == '"' || f[i] == '\'') { quote = f[i]; continue; }
+        if (quote) {
+            if (f[i] == quote) quote = 0;
+            continue;
+        }
+        if (f[i] == '"' || f[i] == '\'') {
+            quote = f[i];
+            continue;
+        }
         if (StartsWithNoCase(f, i, "am/pm") || StartsWithNoCase(f, i, "a/p") ||
             StartsWithNoCase(f, i, "ampm"))
             return true;
@@ -50,12 +56,16 @@ std::string TimeFormatFromQt(const std::string& f) {
             std::string lit;
             while (j < f.size()) {
                 if (f[j] == '\'') {
-                    if (j + 1 < f.size() && f[j + 1] == '\'') { lit += '\''; j += 2; continue; }
+                    if (j + 1 < f.size() && f[j + 1] == '\'') {
+                        lit += '\'';
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 lit += f[j++];
             }
-            if (j == i + 1 && j < f.size()) lit.assign(1, '\'');  // '' is a quote character
+            if (j == i + 1 && j < f.size()) lit.assign(1, '\''); // '' is a quote character
             out += '"' + lit + '"';
             i = j + 1;
         } else if (c == 't' || c == 'z') {
@@ -73,10 +83,14 @@ std::string TimeFormatFromQt(const std::string& f) {
     }
     // Blanks (also non-breaking ones) left before a dropped time zone.
     for (;;) {
-        if (!out.empty() && out.back() == ' ') out.pop_back();
-        else if (out.ends_with("\xE2\x80\xAF")) out.resize(out.size() - 3);
-        else if (out.ends_with("\xC2\xA0")) out.resize(out.size() - 2);
-        else break;
+        if (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        else if (out.ends_with("\xE2\x80\xAF"))
+            out.resize(out.size() - 3);
+        else if (out.ends_with("\xC2\xA0"))
+            out.resize(out.size() - 2);
+        else
+            break;
     }
     return out;
 }
@@ -115,13 +129,22 @@ std::string FormatLongTime(int hour, int minute, int second, const TFormatSettin
             out.append(f.substr(i + 1, stop - i - 1));
             i = stop + 1;
         } else if (lc == 'a') {
-            if (StartsWithNoCase(f, i, "am/pm")) { out += Marker(f.substr(i), pm, true); i += 5; }
-            else if (StartsWithNoCase(f, i, "a/p")) { out += Marker(f.substr(i), pm, false); i += 3; }
-            else if (StartsWithNoCase(f, i, "ampm")) { out += pm ? "PM" : "AM"; i += 4; }
-            else { out += c; ++i; }
+            if (StartsWithNoCase(f, i, "am/pm")) {
+                out += Marker(f.substr(i), pm, true);
+                i += 5;
+            } else if (StartsWithNoCase(f, i, "a/p")) {
+                out += Marker(f.substr(i), pm, false);
+                i += 3;
+            } else if (StartsWithNoCase(f, i, "ampm")) {
+                out += pm ? "PM" : "AM";
+                i += 4;
+            } else {
+                out += c;
+                ++i;
+            }
         } else if (lc == 'h' || lc == 'n' || lc == 'm' || lc == 's') {
-            const bool two = i + 1 < f.size() &&
-                             std::tolower(static_cast<unsigned char>(f[i + 1])) == lc;
+            const bool two =
+                i + 1 < f.size() && std::tolower(static_cast<unsigned char>(f[i + 1])) == lc;
             const int v = lc == 'h' ? h : lc == 's' ? second : minute;
             out += two ? TwoDigits(v) : std::to_string(v);
             i += two ? 2 : 1;

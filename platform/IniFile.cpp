@@ -57,13 +57,13 @@ struct TIniFile::Impl {
     // What the file looked like when the model last matched it.
     bool exists = false;
     struct stat seen {};
-    int fd = -1;  // opened on the first write
+    int fd = -1; // opened on the first write
     struct stat fdStat {};
-    bool ownWrite = false;  // the file changed by our own write since `seen`
-    uint64_t writeCount = 0;  // WriteCount of the file when `seen` was taken
+    bool ownWrite = false;   // the file changed by our own write since `seen`
+    uint64_t writeCount = 0; // WriteCount of the file when `seen` was taken
     std::chrono::steady_clock::time_point lastLook{};
-    bool batching = false;  // writes change the model only, until Commit
-    bool reading = false;   // reads take the model as BeginRead found the file
+    bool batching = false; // writes change the model only, until Commit
+    bool reading = false;  // reads take the model as BeginRead found the file
 
     ~Impl() { CloseFd(); }
 
@@ -82,7 +82,7 @@ struct TIniFile::Impl {
     // old, the file is taken as we left it (unless another TIniFile of this process
     // wrote): a burst of writes then costs one system call each.
     void Sync(const std::string& name) {
-        if (batching) return;  // the model holds writes the file has not seen yet
+        if (batching) return; // the model holds writes the file has not seen yet
         const auto t = std::chrono::steady_clock::now();
         if (loaded && ownWrite && t - lastLook < std::chrono::milliseconds(1) &&
             WriteCount(fdStat) == writeCount)
@@ -90,9 +90,8 @@ struct TIniFile::Impl {
         lastLook = t;
         struct stat st {};
         const bool now = ::stat(name.c_str(), &st) == 0;
-        if (loaded && ownWrite && now && st.st_dev == fdStat.st_dev &&
-            st.st_ino == fdStat.st_ino && uint64_t(st.st_size) == model.Size() &&
-            WriteCount(fdStat) == writeCount) {
+        if (loaded && ownWrite && now && st.st_dev == fdStat.st_dev && st.st_ino == fdStat.st_ino &&
+            uint64_t(st.st_size) == model.Size() && WriteCount(fdStat) == writeCount) {
             // Our own write: take its time stamp without reading the file back.
             seen = st;
             exists = true;
@@ -113,7 +112,7 @@ struct TIniFile::Impl {
             try {
                 bytes = ReadFileBytes(name);
             } catch (const Exception&) {
-                bytes.clear();  // unreadable reads as empty, like a missing file
+                bytes.clear(); // unreadable reads as empty, like a missing file
             }
         }
         model.Parse(std::move(bytes));
@@ -126,7 +125,7 @@ struct TIniFile::Impl {
     }
 
     [[noreturn]] void Fail(const std::string& name) {
-        loaded = false;  // the file may hold part of the write: read it afresh
+        loaded = false; // the file may hold part of the write: read it afresh
         CloseFd();
         throw EIniFileException("Unable to write to " + ExpandFileName(name));
     }
@@ -164,13 +163,12 @@ struct TIniFile::Impl {
         struct stat named {};
         const bool existed = ::stat(name.c_str(), &named) == 0;
         std::string old;
-        bool known = false;  // `old` holds the file's bytes
+        bool known = false; // `old` holds the file's bytes
         if (existed && S_ISREG(named.st_mode)) {
             try {
                 old = ReadFileBytes(name);
                 known = true;
-            } catch (const Exception&) {
-            }
+            } catch (const Exception&) {}
         }
         if (known ? old == after : !existed && after.empty()) return;
         OpenForWrite(name);
@@ -194,8 +192,9 @@ struct TIniFile::Impl {
             Fail(name);
         };
         if (regular && after.size() > oldSize) {
-            const int r = RetryOnInterruptCode(
-                [&] { return ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize)); });
+            const int r = RetryOnInterruptCode([&] {
+                return ::posix_fallocate(fd, off_t(oldSize), off_t(after.size() - oldSize));
+            });
             if (r != 0) undo(false);
         }
         if (!WriteAll(std::string_view(after).substr(common), common)) undo(true);
@@ -215,7 +214,8 @@ std::vector<std::string> TIniFile::ReadSections() {
     const ini::Model& m = impl_->model;
     std::vector<std::string> names;
     names.reserve(m.SectionCount());
-    for (uint32_t s = 0; s < m.SectionCount(); ++s) names.push_back(cp1250::ToUtf8(m.SectionName(s)));
+    for (uint32_t s = 0; s < m.SectionCount(); ++s)
+        names.push_back(cp1250::ToUtf8(m.SectionName(s)));
     return names;
 }
 
@@ -235,8 +235,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
                                  const std::string& defaultValue) {
     impl_->SyncForRead(fileName_);
     std::string_view raw;
-    if (!impl_->model.FindValue(CodePageName(section), CodePageName(key), raw))
-        return defaultValue;
+    if (!impl_->model.FindValue(CodePageName(section), CodePageName(key), raw)) return defaultValue;
     return cp1250::ToUtf8(ini::CleanValue(raw));
 }
 
@@ -260,8 +259,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
     }
     impl_->Sync(fileName_);
     const uint64_t oldSize = impl_->model.Size();
-    const auto edit = impl_->model.Set(CodePageName(section), CodePageName(key),
-                                       CodePageName(value));
+    const auto edit =
+        impl_->model.Set(CodePageName(section), CodePageName(key), CodePageName(value));
     if (edit.changed) impl_->Apply(fileName_, edit, oldSize);
 }
 

@@ -35,17 +35,15 @@ public:
     const std::string& FileName() const { return fileName_; }
 
     std::vector<std::string> ReadSections();
-    std::vector<std::string> ReadSection(const std::string& section);  // key names
+    std::vector<std::string> ReadSection(const std::string& section); // key names
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue);
-    int32_t ReadInteger(const std::string& section, const std::string& key,
-                        int32_t defaultValue);
+    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t defaultValue);
     // In the user's number format; missing, empty or malformed gives the default.
     double ReadFloat(const std::string& section, const std::string& key, double defaultValue);
 
-    void WriteString(const std::string& section, const std::string& key,
-                     const std::string& value);
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
     // General form, 15 significant digits, the user's number format.
     void WriteFloat(const std::string& section, const std::string& key, double value);
 

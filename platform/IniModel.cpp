@@ -50,7 +50,7 @@ bool EqualsCaseless(std::string_view a, std::string_view b) {
 }
 
 uint32_t FoldedHash(std::string_view s) {
-    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    uint64_t h = 14695981039346656037ull; // FNV-1a
     for (const char c : s) h = (h ^ kFold[static_cast<unsigned char>(c)]) * 1099511628211ull;
     return uint32_t(h ^ (h >> 32));
 }
@@ -68,7 +68,7 @@ LineKind Classify(std::string_view text) {
     if (b == text.size() || text[b] == ';') return {};
     if (text[b] == '[') {
         const size_t close = text.rfind(']');
-        if (close == std::string_view::npos || close < b) return {};  // not a header: ignored
+        if (close == std::string_view::npos || close < b) return {}; // not a header: ignored
         return {LineKind::kHeader, Trim(text.substr(b + 1, close - b - 1)), 0};
     }
     const size_t eq = text.find('=', b);
@@ -136,10 +136,9 @@ void Model::IndexLine(uint32_t i) {
     const uint64_t nameStart = lines_[i].start + uint64_t(k.name.data() - text.data());
     if (k.kind == LineKind::kHeader) {
         AddSection(nameStart, uint32_t(k.name.size()), i);
-    } else if (current_ >= 0) {  // keys before any section: none's
+    } else if (current_ >= 0) { // keys before any section: none's
         sections_[size_t(current_)].lastLine = i;
-        AddKey(uint32_t(current_), nameStart, uint32_t(k.name.size()), i,
-               uint32_t(k.valueStart));
+        AddKey(uint32_t(current_), nameStart, uint32_t(k.name.size()), i, uint32_t(k.valueStart));
     }
 }
 
@@ -157,7 +156,8 @@ void Model::AddSection(uint64_t nameStart, uint32_t nameSize, uint32_t line) {
     current_ = long(sections_.size());
     const auto id = uint32_t(sections_.size());
     const std::string_view name = std::string_view(text_).substr(nameStart, nameSize);
-    sections_.push_back({nameStart, nameSize, FoldedHash(name), line, kEnd, kEnd, 0, false, nullptr});
+    sections_.push_back(
+        {nameStart, nameSize, FoldedHash(name), line, kEnd, kEnd, 0, false, nullptr});
     if ((tableUsed_ + 1) * 2 > table_.size()) GrowTable();
     const auto mask = uint32_t(table_.size() - 1);
     for (uint32_t at = sections_[id].hash & mask;; at = (at + 1) & mask) {
@@ -169,7 +169,7 @@ void Model::AddSection(uint64_t nameStart, uint32_t nameSize, uint32_t line) {
             return;
         }
         if (table_[at].hash == sections_[id].hash && EqualsCaseless(SectionName(other), name))
-            return;  // a repeated name: look-ups find the first
+            return; // a repeated name: look-ups find the first
     }
 }
 
@@ -190,8 +190,10 @@ void Model::AddKey(uint32_t section, uint64_t nameStart, uint32_t nameSize, uint
     Section& s = sections_[section];
     const auto id = uint32_t(keys_.size());
     keys_.push_back({nameStart, nameSize, line, valueStart, kEnd});
-    if (s.lastKey == kEnd) s.firstKey = id;
-    else keys_[s.lastKey].next = id;
+    if (s.lastKey == kEnd)
+        s.firstKey = id;
+    else
+        keys_[s.lastKey].next = id;
     s.lastKey = id;
     ++s.keyCount;
     if (s.index) {
@@ -245,9 +247,12 @@ bool Model::FindValue(std::string_view section, std::string_view key, std::strin
 
 void Model::AppendLine(std::string& out, const Line& line) const {
     out.append(text_, line.start, line.size);
-    if (line.eol == kCrLf) out += "\r\n";
-    else if (line.eol == kCr) out += '\r';
-    else if (line.eol == kLf) out += '\n';
+    if (line.eol == kCrLf)
+        out += "\r\n";
+    else if (line.eol == kCr)
+        out += '\r';
+    else if (line.eol == kLf)
+        out += '\n';
 }
 
 std::string Model::Bytes() const {
@@ -331,8 +336,10 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
                 edit.offset = OffsetOf(id);
                 edit.tail = sameLength ? std::string(Text(line)) : TailFrom(id);
             }
-            if (breaks) Parse(Bytes());
-            else CompactIfWasteful();
+            if (breaks)
+                Parse(Bytes());
+            else
+                CompactIfWasteful();
             return edit;
         }
         if (sections_[found].lastLine != last_) {
@@ -354,7 +361,7 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
             }
             return edit;
         }
-        current_ = long(found);  // the last line is this section's
+        current_ = long(found); // the last line is this section's
     }
     // At the end of the file; an unterminated last line gets its CR LF first.
     edit.offset = size_;

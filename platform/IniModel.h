@@ -60,26 +60,26 @@ private:
     enum Eol : uint8_t { kNone, kCrLf, kCr, kLf };
     // Lines are linked in file order, so that a key added inside the file costs no shift.
     struct Line {
-        uint64_t start;  // in text_
-        uint64_t size;   // without the line end
+        uint64_t start; // in text_
+        uint64_t size;  // without the line end
         uint32_t next;
         Eol eol;
         uint64_t Length() const { return size + (eol == kCrLf ? 2 : eol == kNone ? 0 : 1); }
     };
     struct Key {
-        uint64_t nameStart;  // in text_
+        uint64_t nameStart; // in text_
         uint32_t nameSize;
         uint32_t line;
-        uint32_t valueStart;  // byte after the '=' in the line's text
-        uint32_t next;        // the section's next key, kEnd after its last
+        uint32_t valueStart; // byte after the '=' in the line's text
+        uint32_t next;       // the section's next key, kEnd after its last
     };
     struct Section {
-        uint64_t nameStart;  // in text_
+        uint64_t nameStart; // in text_
         uint32_t nameSize;
-        uint32_t hash;      // of the folded name
-        uint32_t lastLine;  // a new key goes after this line
+        uint32_t hash;     // of the folded name
+        uint32_t lastLine; // a new key goes after this line
         uint32_t firstKey = kEnd, lastKey = kEnd, keyCount = 0;
-        bool first = false;  // the first section of its name: look-ups find it
+        bool first = false; // the first section of its name: look-ups find it
         // Folded name -> first key of that name; built once the section is large.
         std::unique_ptr<std::unordered_map<std::string, uint32_t>> index;
     };
@@ -103,7 +103,7 @@ private:
     void AppendLine(std::string& out, const Line& line) const;
 
     std::string text_;
-    uint64_t garbage_ = 0;  // bytes of text_ that no line holds any more
+    uint64_t garbage_ = 0; // bytes of text_ that no line holds any more
     std::vector<Line> lines_;
     uint32_t head_ = kEnd, last_ = kEnd;
     std::vector<Key> keys_;
@@ -116,8 +116,8 @@ private:
     };
     std::vector<Slot> table_;
     uint32_t tableUsed_ = 0;
-    mutable uint32_t lastFound_ = kEnd;  // the section SectionIndexOf found last
-    long current_ = -1;  // while parsing: the section of the last line, -1 before any
+    mutable uint32_t lastFound_ = kEnd; // the section SectionIndexOf found last
+    long current_ = -1; // while parsing: the section of the last line, -1 before any
     uint64_t size_ = 0;
 };
 

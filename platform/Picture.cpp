@@ -49,7 +49,7 @@ QByteArray QtWriterFormat(const std::string& ext) {
     if (IsJpeg(ext)) return "JPEG";
     const QByteArray name = QByteArray::fromStdString(ext);
     return !ext.empty() && QImageWriter::supportedImageFormats().contains(name) ? name.toUpper()
-                                                                               : QByteArray();
+                                                                                : QByteArray();
 }
 
 struct FileSink {
@@ -79,11 +79,14 @@ QImage LoadPictureFile(const std::string& fileName) {
     if (!bmp && ext != "tga" && qtFormat.isEmpty())
         throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
     QImage image;
-    if (bmp) image = picture::ReadBmpFile(fileName);
-    else if (ext == "tga") image = picture::DecodeTga(ReadFileBytes(fileName));
+    if (bmp)
+        image = picture::ReadBmpFile(fileName);
+    else if (ext == "tga")
+        image = picture::DecodeTga(ReadFileBytes(fileName));
     else {
         const std::string bytes = ReadFileBytes(fileName);
-        image = picture::DecodeWithQt(bytes, qtFormat.constData(), ext == "png" ? picture::PngFileBits(bytes) : 0);
+        image = picture::DecodeWithQt(bytes, qtFormat.constData(),
+                                      ext == "png" ? picture::PngFileBits(bytes) : 0);
     }
     if (image.isNull()) {
         if (bmp) throw EInvalidGraphic("Bitmap image is not valid");
@@ -129,7 +132,8 @@ bool SavePicture(const QImage& image, const std::string& fileName) {
     if (!writer.write(image)) return false;
     FilePtr f(std::fopen(fileName.c_str(), "wb"), &std::fclose);
     if (!f) throw FileCreateError(fileName, errno);
-    if (std::fwrite(encoded.constData(), 1, size_t(encoded.size()), f.get()) != size_t(encoded.size()) ||
+    if (std::fwrite(encoded.constData(), 1, size_t(encoded.size()), f.get()) !=
+            size_t(encoded.size()) ||
         std::fclose(f.release()) != 0)
         throw EWriteError("Stream write error");
     return true;

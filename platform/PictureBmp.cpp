@@ -21,7 +21,9 @@
 namespace vcl::picture {
 namespace {
 
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint32_t U32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 void Put16(uint8_t* p, uint32_t v) { p[0] = uint8_t(v), p[1] = uint8_t(v >> 8); }
 void Put32(uint8_t* p, uint32_t v) { Put16(p, v), Put16(p + 2, v >> 16); }
 
@@ -37,7 +39,7 @@ uint64_t PixelOffset(const uint8_t* p, uint64_t size) {
 }
 
 struct PlainBmp24 {
-    int32_t width = 0, height = 0;  // height < 0: rows stored top row first
+    int32_t width = 0, height = 0; // height < 0: rows stored top row first
     size_t rowBytes = 0, offset = 0;
 };
 
@@ -71,11 +73,11 @@ void Bmp24Header(uint64_t w, uint64_t h, uint64_t rowBytes, uint8_t head[54]) {
 
 // Reads or writes all of iov, resuming after short transfers; false on an error or an
 // early end of file.
-template <typename Transfer>
-bool TransferAll(std::vector<iovec>& iov, Transfer transfer) {
+template <typename Transfer> bool TransferAll(std::vector<iovec>& iov, Transfer transfer) {
     size_t first = 0;
     while (first < iov.size()) {
-        const ssize_t n = RetryOnInterrupt([&] { return transfer(iov.data() + first, int(iov.size() - first)); });
+        const ssize_t n =
+            RetryOnInterrupt([&] { return transfer(iov.data() + first, int(iov.size() - first)); });
         if (n <= 0) return false;
         size_t done = size_t(n);
         while (first < iov.size() && done >= iov[first].iov_len) done -= iov[first++].iov_len;
@@ -99,7 +101,8 @@ bool BmpLooksComplete(std::string_view head, uint64_t size) {
     int64_t width, height;
     uint32_t bits, compression = 0;
     if (infoSize == 12) {
-        width = p[18] | (p[19] << 8), height = int16_t(p[20] | (p[21] << 8)), bits = p[24] | (p[25] << 8);
+        width = p[18] | (p[19] << 8), height = int16_t(p[20] | (p[21] << 8)),
+        bits = p[24] | (p[25] << 8);
     } else {
         if (infoSize < 40 || size < 14 + 40) return false;
         width = int32_t(U32(p + 18)), height = int32_t(U32(p + 22));
@@ -107,7 +110,7 @@ bool BmpLooksComplete(std::string_view head, uint64_t size) {
     }
     if (width <= 0 || height == 0 || width > 0xFFFFFF || height < -0xFFFFFF || height > 0xFFFFFF)
         return false;
-    if (compression == 1 || compression == 2) return true;  // RLE: Qt stops at the data's end
+    if (compression == 1 || compression == 2) return true; // RLE: Qt stops at the data's end
     if (compression != 0 && compression != 3 && compression != 6) return false;
     const uint64_t rowBytes = (uint64_t(width) * bits + 31) / 32 * 4;
     return PixelOffset(p, size) + rowBytes * uint64_t(height < 0 ? -height : height) <= size;
@@ -121,7 +124,8 @@ QImage DecodePlainBmp24(std::string_view bytes) {
     QImage image(bmp.width, rows, QImage::Format_BGR888);
     if (image.isNull()) return {};
     for (int y = 0; y < rows; ++y) {
-        const uint8_t* src = p + bmp.offset + size_t(bmp.height < 0 ? y : rows - 1 - y) * bmp.rowBytes;
+        const uint8_t* src =
+            p + bmp.offset + size_t(bmp.height < 0 ? y : rows - 1 - y) * bmp.rowBytes;
         std::memcpy(image.scanLine(y), src, size_t(bmp.width) * 3);
     }
     return image;
@@ -132,7 +136,8 @@ QImage ReadPlainBmp24(int fd, std::string_view head, uint64_t fileSize) {
     if (!ParsePlainBmp24(head, fileSize, bmp)) return {};
     const int rows = bmp.height < 0 ? -bmp.height : bmp.height;
     // A picture too large to hold raises EOutOfMemory here, not a broken file's null.
-    QImage image = OutOfMemoryAsError([&] { return NewPicture(bmp.width, rows, QImage::Format_BGR888); });
+    QImage image =
+        OutOfMemoryAsError([&] { return NewPicture(bmp.width, rows, QImage::Format_BGR888); });
     // Stored rows are padded as the picture's own, so each lands whole in its row.
     if (image.isNull() || size_t(image.bytesPerLine()) != bmp.rowBytes) return {};
     std::vector<iovec> iov;
@@ -186,7 +191,8 @@ QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize) {
         const int count = std::min(step, rows - first);
         iov.clear();
         for (int k = first; k < first + count; ++k)
-            iov.push_back({direct ? image.scanLine(height < 0 ? k : rows - 1 - k) : stored.data(), rowBytes});
+            iov.push_back(
+                {direct ? image.scanLine(height < 0 ? k : rows - 1 - k) : stored.data(), rowBytes});
         off_t at = off_t(offset + uint64_t(first) * rowBytes);
         const bool read = TransferAll(iov, [&](const iovec* v, int n) {
             const ssize_t got = preadv(fd, v, n, at);
@@ -198,7 +204,8 @@ QImage ReadIndexedBmp(int fd, std::string_view head, uint64_t fileSize) {
         uint8_t* line = image.scanLine(height < 0 ? first : rows - 1 - first);
         const int perByte = 8 / int(bits), mask = (1 << bits) - 1;
         for (int x = 0; x < width; ++x)
-            line[x] = uint8_t(stored[size_t(x / perByte)] >> (8 - int(bits) * (x % perByte + 1)) & mask);
+            line[x] =
+                uint8_t(stored[size_t(x / perByte)] >> (8 - int(bits) * (x % perByte + 1)) & mask);
     }
     KeepFileBits(image, int(bits));
     return image;
@@ -218,7 +225,7 @@ QImage ReadBmpFile(const std::string& fileName) {
     const TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid()) throw FileOpenError(fileName, errno);
     const int fd = file.Get();
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         // Enough for the headers of every kind the plain reader takes.
         const size_t want = size_t(std::min<off_t>(st.st_size, 4096));
@@ -254,16 +261,19 @@ bool WriteBmp24File(const QImage& image, int fd) {
         const int top = std::max(0, bottom - kRowsPerCall / 2 + 1);
         QImage band;
         if (image.format() != QImage::Format_BGR888)
-            band = image.copy(0, top, int(w), bottom - top + 1).convertToFormat(QImage::Format_BGR888);
+            band =
+                image.copy(0, top, int(w), bottom - top + 1).convertToFormat(QImage::Format_BGR888);
         for (int y = bottom; y >= top; --y) {
             const uchar* row = band.isNull() ? image.constScanLine(y) : band.constScanLine(y - top);
             iov.push_back({const_cast<uchar*>(row), size_t(w) * 3});
             if (rowBytes > w * 3) iov.push_back({const_cast<char*>(pad), size_t(rowBytes - w * 3)});
         }
-        if (!TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); })) return false;
+        if (!TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); }))
+            return false;
         iov.clear();
     }
-    return iov.empty() || TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); });
+    return iov.empty() ||
+           TransferAll(iov, [fd](const iovec* v, int n) { return writev(fd, v, n); });
 }
 
 } // namespace vcl::picture

@@ -11,12 +11,12 @@ namespace {
 
 // The machine's memory and swap: more than that cannot be held whatever the process.
 uint64_t MachineMemory() {
-    struct sysinfo info{};
+    struct sysinfo info {};
     if (sysinfo(&info) != 0) return UINT64_MAX;
     return (uint64_t(info.totalram) + info.totalswap) * info.mem_unit;
 }
 
-std::atomic<uint64_t> memoryLimit{0};  // 0: the machine's memory
+std::atomic<uint64_t> memoryLimit{0}; // 0: the machine's memory
 
 } // namespace
 

@@ -30,7 +30,8 @@ std::vector<Block> spares;
 size_t mapped = 0, peak = 0;
 
 size_t Rounded(size_t bytes) {
-    return bytes >= kHuge ? (bytes + kHuge - 1) / kHuge * kHuge : (bytes + kPage - 1) / kPage * kPage;
+    return bytes >= kHuge ? (bytes + kHuge - 1) / kHuge * kHuge
+                          : (bytes + kPage - 1) / kPage * kPage;
 }
 
 void UnmapLocked(Block b) {
@@ -56,7 +57,7 @@ void Prefault(uint8_t* p, size_t size) {
         try {
             workers.emplace_back(Touch, from, to);
         } catch (const std::system_error&) {
-            Touch(from, to);  // no thread to spare: this one does it
+            Touch(from, to); // no thread to spare: this one does it
         }
     }
     Touch(p, p + pages / threads * kHuge);
@@ -69,7 +70,8 @@ Block MapLocked(size_t size) {
     void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     auto* p = static_cast<uint8_t*>(raw);
-    auto* aligned = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1));
+    auto* aligned =
+        reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1));
     if (aligned > p) munmap(p, size_t(aligned - p));
     if (aligned + size < p + span) munmap(aligned + size, size_t(p + span - aligned - size));
     madvise(aligned, size, MADV_HUGEPAGE);
@@ -83,7 +85,8 @@ Block MapLocked(size_t size) {
 // so what is mapped never exceeds the most that was in use at once.
 Block Take(size_t size) {
     std::lock_guard guard(lock);
-    const auto same = std::find_if(spares.begin(), spares.end(), [&](const Block& b) { return b.size == size; });
+    const auto same =
+        std::find_if(spares.begin(), spares.end(), [&](const Block& b) { return b.size == size; });
     if (same != spares.end()) {
         const Block b = *same;
         spares.erase(same);
@@ -116,7 +119,8 @@ QImage NewPicture(int width, int height, QImage::Format format) {
         return image;
     }
     auto* block = new Block(Take(Rounded(bpl * size_t(height))));
-    QImage image(static_cast<uchar*>(block->data), width, height, qsizetype(bpl), format, &Release, block);
+    QImage image(static_cast<uchar*>(block->data), width, height, qsizetype(bpl), format, &Release,
+                 block);
     if (image.isNull()) {
         Release(block);
         throw std::bad_alloc();

@@ -40,7 +40,8 @@ int StoredBitsPerPixel(const QImage& image) {
 namespace picture {
 
 void KeepFileBits(QImage& image, int fileBits) {
-    if (fileBits > 0 && fileBits != image.depth()) image.setText(kFileBitsKey, QString::number(fileBits));
+    if (fileBits > 0 && fileBits != image.depth())
+        image.setText(kFileBitsKey, QString::number(fileBits));
 }
 
 int BmpFileBits(std::string_view head) {
@@ -53,7 +54,7 @@ int BmpFileBits(std::string_view head) {
 int PngFileBits(std::string_view head) {
     const auto* p = reinterpret_cast<const unsigned char*>(head.data());
     if (head.size() < 26 || head.substr(1, 3) != "PNG" || head.substr(12, 4) != "IHDR") return 0;
-    static const int channels[7] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
+    static const int channels[7] = {1, 0, 3, 1, 2, 0, 4}; // by colour type
     return p[25] <= 6 ? p[24] * channels[p[25]] : 0;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
-QRgb From16(uint32_t v) {  // A1R5G5B5, the attribute bit ignored
+QRgb From16(uint32_t v) { // A1R5G5B5, the attribute bit ignored
     auto x5 = [](uint32_t c) { return int((c << 3) | (c >> 2)); };
     return qRgb(x5((v >> 10) & 31), x5((v >> 5) & 31), x5(v & 31));
 }
@@ -38,7 +38,7 @@ bool ReadPixels(const uint8_t* p, const uint8_t* end, bool rle, size_t count, in
         if (p >= end) return false;
         const uint8_t head = *p++;
         size_t n = (head & 0x7F) + 1u;
-        if (n > count - done) n = count - done;  // a packet may not run past the picture
+        if (n > count - done) n = count - done; // a packet may not run past the picture
         if (head & 0x80) {
             if (end - p < bpp) return false;
             for (size_t i = 0; i < n; ++i) std::memcpy(out + (done + i) * bpp, p, bpp);
@@ -63,7 +63,7 @@ QImage DecodeTga(std::string_view bytes) {
     const int mapFirst = U16(h + 3), mapLength = U16(h + 5), mapBits = h[7];
     const int width = U16(h + 12), height = U16(h + 14), bits = h[16], desc = h[17];
     const bool rle = type >= 9;
-    const int kind = rle ? type - 8 : type;  // 1 mapped, 2 true colour, 3 grey
+    const int kind = rle ? type - 8 : type; // 1 mapped, 2 true colour, 3 grey
     if (kind < 1 || kind > 3 || width == 0 || height == 0) return {};
     if (kind == 1 && (mapType != 1 || (bits != 8 && bits != 16))) return {};
     if (kind == 2 && bits != 15 && bits != 16 && bits != 24 && bits != 32) return {};
@@ -94,9 +94,12 @@ QImage DecodeTga(std::string_view bytes) {
     const bool alpha = bits == 32 && (desc & 0x0F) != 0;
     QImage::Format format = QImage::Format_RGB32;
     const bool indexed = kind == 1 && bits == 8 && mapFirst + mapLength <= 256;
-    if (indexed) format = QImage::Format_Indexed8;
-    else if (kind == 3) format = QImage::Format_Grayscale8;
-    else if (alpha || (kind == 1 && mapBits == 32)) format = QImage::Format_ARGB32;
+    if (indexed)
+        format = QImage::Format_Indexed8;
+    else if (kind == 3)
+        format = QImage::Format_Grayscale8;
+    else if (alpha || (kind == 1 && mapBits == 32))
+        format = QImage::Format_ARGB32;
     QImage image(width, height, format);
     if (image.isNull()) return {};
     if (indexed) {
@@ -134,7 +137,8 @@ void WriteTga24(const QImage& image, ByteSink sink, void* context) {
     h[17] = 0x20;
     sink(context, reinterpret_cast<const char*>(h), sizeof h);
     const QImage bgr = image.format() == QImage::Format_BGR888
-                           ? image : image.convertToFormat(QImage::Format_BGR888);
+                           ? image
+                           : image.convertToFormat(QImage::Format_BGR888);
     for (int y = 0; y < bgr.height(); ++y)
         sink(context, reinterpret_cast<const char*>(bgr.constScanLine(y)), size_t(bgr.width()) * 3);
 }

@@ -22,7 +22,7 @@ size_t SkipXmlDeclaration(std::string_view text, size_t& begin) {
     constexpr std::string_view open = "<?xml";
     if (text.substr(begin, open.size()) != open) return begin;
     size_t i = begin + open.size();
-    if (i < text.size() && !IsBlank(text[i]) && text[i] != '?') return begin;  // another PI
+    if (i < text.size() && !IsBlank(text[i]) && text[i] != '?') return begin; // another PI
 
     for (;;) {
         bool blank = false;

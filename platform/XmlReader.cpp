@@ -104,8 +104,8 @@ void TXmlDocument::Parse(std::string text) {
     if (result.status == pugi::status_out_of_memory) throw EOutOfMemory();
     size_t fault = std::numeric_limits<size_t>::max();
     if (!result) {
-        parseError_ = std::string(result.description()) + " at offset " +
-                      std::to_string(result.offset);
+        parseError_ =
+            std::string(result.description()) + " at offset " + std::to_string(result.offset);
         fault = static_cast<size_t>(result.offset);
         // A mismatch is only found at an end tag or at the end of the text (reported at
         // its last byte), never inside a start tag: every element built so far is whole.
@@ -139,7 +139,7 @@ void TXmlDocument::Parse(std::string text) {
         }
         pugi::xml_node n = f.next;
         f.next = n.next_sibling();
-        if (!complete(n)) return;  // every later element lies past the fault as well
+        if (!complete(n)) return; // every later element lies past the fault as well
         TXmlElement* child = f.element->AddChild(cp1250::ToUtf8(n.name()));
         CopyAttributes(n, *child);
         stack.push_back({n.first_child(), child});

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     vcl::LoadFormatSettingsFromSystem();
     vcl::LoadQtTranslation();
     auto* form1 = new fesk::TForm1(vcl::QtDialogs());
-    form1->Form2 = new fesk::TForm2(vcl::QtDialogs(), form1);  // hidden until shown; closes with the main window
+    form1->Form2 = new fesk::TForm2(vcl::QtDialogs(),
+                                    form1); // hidden until shown; closes with the main window
     form1->show();
     const int code = app.exec();
     delete form1;

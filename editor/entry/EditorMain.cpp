@@ -28,8 +28,7 @@ void ShowCrash(vcl::TApplication* app, vcl::IDialogs& dialogs) {
                                vcl::TMsgIcon::None);
             return;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     std::fprintf(stderr, "%s\n", kCrashText);
 }
 
@@ -52,7 +51,7 @@ void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
         if (!icon.isNull()) app->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
         SetHintPauses(200, 30000);
 
-        TEditor editor;  // the run's state, outliving its windows
+        TEditor editor; // the run's state, outliving its windows
         // Freed before the application object.
         const TEditorWindows windows(editor, dialogs, starter, true);
         app->exec();

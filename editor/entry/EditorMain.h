@@ -7,7 +7,9 @@
 // starts the host through starter (empty: the real one).
 #include "editor/core/process/HostProcess.h"
 
-namespace vcl { class IDialogs; }
+namespace vcl {
+class IDialogs;
+}
 
 namespace orvan {
 

@@ -3,9 +3,11 @@
 #include "platform/gui/Dialogs.h"
 
 // The icon travels inside the library file, as section .icon0.
-__asm__(".pushsection .icon0,\"a\",@progbits\n"
-        ".incbin \"" ORVAN_ICON_FILE "\"\n"
-        ".popsection\n");
+__asm__(
+    ".pushsection .icon0,\"a\",@progbits\n"
+    ".incbin \"" ORVAN_ICON_FILE
+    "\"\n"
+    ".popsection\n");
 
 extern "C" void OrvanMain() __asm__("main");
 

@@ -2,7 +2,9 @@
 // The about window: the developer's logo.
 #include <QWidget>
 
-namespace vcl { class TPictureBox; }
+namespace vcl {
+class TPictureBox;
+}
 
 namespace orvan {
 

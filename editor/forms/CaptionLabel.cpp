@@ -15,7 +15,7 @@ constexpr int kFrameMs = 15;
 
 TCaptionLabel::TCaptionLabel(const QString& text, int lines, QWidget* parent)
     : QLabel(parent), lines_(lines) {
-    setTextFormat(Qt::PlainText);  // a message is shown as it is, never as markup
+    setTextFormat(Qt::PlainText); // a message is shown as it is, never as markup
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -74,7 +74,7 @@ void TCaptionLabel::Draw() {
     // this many; a huge message is not laid out whole.
     const qsizetype most = qsizetype(lines_) * std::max(area.width(), 1) + 1;
     QPainter p(&frame_);
-    p.setFont(font());  // a painter on a pixmap starts with the application's font
+    p.setFont(font()); // a painter on a pixmap starts with the application's font
     style()->drawItemText(&p, area, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
                           shown_.left(most), foregroundRole());
 }

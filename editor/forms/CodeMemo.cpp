@@ -26,10 +26,8 @@ void TCodeMemo::KeepGlyphsOfLongLines(int position, int /*removed*/, int added) 
     QTextBlock block = document()->findBlock(position);
     const QTextBlock last = document()->findBlock(position + added);
     for (; block.isValid(); block = block.next()) {
-        if (block.length() > kKeepGlyphsFrom)
-            block.layout()->setCacheEnabled(true);
-        if (block == last)
-            break;
+        if (block.length() > kKeepGlyphsFrom) block.layout()->setCacheEnabled(true);
+        if (block == last) break;
     }
 }
 

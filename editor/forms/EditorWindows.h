@@ -5,7 +5,9 @@
 #include "editor/core/process/HostProcess.h"
 #include "editor/forms/EditorSiblings.h"
 
-namespace vcl { class IDialogs; }
+namespace vcl {
+class IDialogs;
+}
 
 namespace orvan {
 

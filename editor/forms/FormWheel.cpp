@@ -47,8 +47,9 @@ void TFormWheel::PassToFocus(const QWheelEvent* e) {
     // A scroll area takes the wheel through its client area.
     QWidget* target = focus;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(focus)) target = area->viewport();
-    QWheelEvent copy(target->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(),
-                     e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source());
+    QWheelEvent copy(target->mapFromGlobal(e->globalPosition()), e->globalPosition(),
+                     e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(), e->phase(),
+                     e->inverted(), e->source());
     // Travels up from there while ignored, as any wheel event does.
     QCoreApplication::sendEvent(target, &copy);
 }
@@ -56,8 +57,7 @@ void TFormWheel::PassToFocus(const QWheelEvent* e) {
 bool TFormWheel::eventFilter(QObject* watched, QEvent* e) {
     // Only the delivery from the window system counts: a turn that a widget ignores
     // travels on to its parents as a non-spontaneous copy, and must not zoom twice.
-    if (e->type() != QEvent::Wheel || !e->spontaneous() || !watched->isWidgetType())
-        return false;
+    if (e->type() != QEvent::Wheel || !e->spontaneous() || !watched->isWidgetType()) return false;
     if (static_cast<QWidget*>(watched)->window() != form_) return false;
     auto* wheel = static_cast<QWheelEvent*>(e);
     // The turn belongs to the control that has the focus, not to the one under the

@@ -35,7 +35,7 @@ protected:
 private:
     struct TKeeper {
         QPointer<QWidget> Control;
-        int Accumulated = 0;  // the part of a notch turned so far
+        int Accumulated = 0; // the part of a notch turned so far
     };
     // True when the focused keeper takes this turn.
     bool KeeperTakes(int delta);

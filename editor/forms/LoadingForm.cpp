@@ -61,8 +61,7 @@ void TLoadingFrm::ShowOnTop() {
 
 void TLoadingFrm::Raise() {
     raiseLater_.stop();
-    if (isVisible())
-        raise();
+    if (isVisible()) raise();
     sinceRaised_.start();
 }
 
@@ -76,14 +75,13 @@ void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& messa
             LogRich->setUpdatesEnabled(false);
             LogRich->document()->documentLayout()->blockSignals(true);
         }
-        if (!drawLater_.isActive())
-            drawLater_.start(RestOfLogFrame(sinceDrawn_));
+        if (!drawLater_.isActive()) drawLater_.start(RestOfLogFrame(sinceDrawn_));
     } else {
         sinceDrawn_.start();
     }
     // Two coloured runs at the end of the log; only the new text is laid out.
     QTextCursor cur(LogRich->document());
-    cur.beginEditBlock();  // first: the move then does not lay out the last line
+    cur.beginEditBlock(); // first: the move then does not lay out the last line
     cur.movePosition(QTextCursor::End);
     QTextCharFormat fmt;
     fmt.setForeground(QColor(0, 0, 255));
@@ -92,7 +90,7 @@ void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& messa
     cur.insertText(QString::fromStdString(message), fmt);
     cur.endEditBlock();
     if (hold)
-        ++heldLines_;  // scrolled once the scroll bar knows the new size
+        ++heldLines_; // scrolled once the scroll bar knows the new size
     else
         LogRich->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
@@ -108,24 +106,20 @@ void TLoadingFrm::Draw() {
                                            bar->value() + qint64(heldLines_) * bar->singleStep())));
     }
     heldLines_ = 0;
-    LogRich->setUpdatesEnabled(true);  // asks for the whole log to be drawn
+    LogRich->setUpdatesEnabled(true); // asks for the whole log to be drawn
     sinceDrawn_.start();
 }
 
 void TLoadingFrm::ProcessPending() {
-    if (WithinLogFrame(sinceProcessed_))
-        return;
+    if (WithinLogFrame(sinceProcessed_)) return;
     sinceProcessed_.start();
     QCoreApplication::processEvents();
 }
 
 void TLoadingFrm::Flush() {
-    if (raiseLater_.isActive())
-        Raise();
-    if (drawLater_.isActive())
-        Draw();
-    if (isVisible())
-        caption_->DrawNow();
+    if (raiseLater_.isActive()) Raise();
+    if (drawLater_.isActive()) Draw();
+    if (isVisible()) caption_->DrawNow();
     sinceProcessed_.start();
     QCoreApplication::processEvents();
 }

@@ -53,7 +53,7 @@ private:
     QTimer raiseLater_;
     QElapsedTimer sinceDrawn_;
     QTimer drawLater_;
-    int heldLines_ = 0;  // entries appended since the log was last drawn
+    int heldLines_ = 0; // entries appended since the log was last drawn
     QElapsedTimer sinceProcessed_;
     TCaptionLabel* caption_ = nullptr;
 

@@ -14,8 +14,7 @@ void LogMsg(TLoadingFrm* Log, const std::string& Msg, bool ToLog) {
     }
     Log->ProgressLbl->setText(QString::fromStdString(Msg));
     Log->ShowOnTop();
-    if (ToLog)
-        Log->AppendEntry("\n" + LogStamp(ReadLogClock(Log->Clock)), Msg);
+    if (ToLog) Log->AppendEntry("\n" + LogStamp(ReadLogClock(Log->Clock)), Msg);
     Log->ProcessPending();
 }
 
@@ -36,7 +35,7 @@ void ReportError(TLoadingFrm* Log, vcl::IDialogs& Dialogs, const std::exception&
     LogMsg(Log, std::string("Internal msg: ") + E.what(), true);
     LogMsg(Log, "------------koniec komunikatu-----------", true);
     LogMsg(Log, "Błąd", false);
-    FlushLog(Log);  // the block is on screen before the box asks about it
+    FlushLog(Log); // the block is on screen before the box asks about it
     Dialogs.MessageBox(
         QApplication::activeWindow(),
         "Błąd wewnętrzny. Raportując go, proszę załączyć log od linii \"---BŁĄD---\" do linii "

@@ -5,7 +5,9 @@
 #include <string>
 #include "editor/core/process/LogText.h"
 
-namespace vcl { class IDialogs; }
+namespace vcl {
+class IDialogs;
+}
 
 namespace orvan {
 

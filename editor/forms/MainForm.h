@@ -36,8 +36,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-namespace vcl { class TPictureBox; }
-namespace vcl { class TXmlElement; }
+namespace vcl {
+class TPictureBox;
+}
+namespace vcl {
+class TXmlElement;
+}
 
 namespace orvan {
 
@@ -118,13 +122,13 @@ public:
     QWidget* ToolButton1 = nullptr;
     QToolButton* FullViewBtn = nullptr;
     QToolButton* DelAllBtn = nullptr;
-    QButtonGroup* ToolGroup = nullptr;  // the six grouped check buttons
+    QButtonGroup* ToolGroup = nullptr; // the six grouped check buttons
 
     // Left panel
-    QSplitter* Splitter2 = nullptr;  // between the middle and PropertiesPanel
-    QSplitter* Splitter1 = nullptr;  // between Panel1 and Scroller
+    QSplitter* Splitter2 = nullptr; // between the middle and PropertiesPanel
+    QSplitter* Splitter1 = nullptr; // between Panel1 and Scroller
     QWidget* Panel1 = nullptr;
-    QSplitter* Splitter4 = nullptr;  // between ItemPreview and ItemSelector
+    QSplitter* Splitter4 = nullptr; // between ItemPreview and ItemSelector
     vcl::TPictureBox* ItemPreview = nullptr;
     QTreeWidget* ItemSelector = nullptr;
     QWidget* Panel5 = nullptr;
@@ -137,13 +141,13 @@ public:
 
     // Properties panel
     QWidget* PropertiesPanel = nullptr;
-    QLabel* Label1 = nullptr;  // "Pozycja:"
+    QLabel* Label1 = nullptr; // "Pozycja:"
     QLineEdit* PosEdt = nullptr;
-    QLabel* Label2 = nullptr;  // "Kąt:"
+    QLabel* Label2 = nullptr; // "Kąt:"
     QLineEdit* DirEdt = nullptr;
-    QLabel* Label3 = nullptr;  // "Kategoria"
+    QLabel* Label3 = nullptr; // "Kategoria"
     QLineEdit* CatEdt = nullptr;
-    QSplitter* Splitter3 = nullptr;  // between ObjectProperties and OptPropsLst
+    QSplitter* Splitter3 = nullptr; // between ObjectProperties and OptPropsLst
     TStringGrid* ObjectProperties = nullptr;
     QListWidget* OptPropsLst = nullptr;
     QPushButton* PropsConfirmBtn = nullptr;
@@ -188,8 +192,8 @@ public:
     void DrawBoxMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                           int X, int Y);
     void DrawBoxMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void DrawBoxMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                        int X, int Y);
+    void DrawBoxMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                        int Y);
     void DelAllBtnClick(QObject* Sender);
 
     // Zoom (MainForm_Zoom.cpp)

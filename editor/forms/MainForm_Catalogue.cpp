@@ -37,8 +37,7 @@ public:
         auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))
                             : new QTreeWidgetItem(nodes_);
         item->setText(0, QString::fromStdString(text));
-        if (data)
-            item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(data));
+        if (data) item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(data));
         return item;
     }
     void SetGridHeader(const std::string& col0, const std::string& col1) override {
@@ -73,22 +72,18 @@ void TMainFrm::FormCreate(QObject*) {
 // Taking children out walks each taken subtree, so the nodes are taken deepest first:
 // every node taken then has no children left, and the whole tree costs linear time.
 void TMainFrm::FreeCategoryTree() {
-    if (!ItemSelector)
-        return;
+    if (!ItemSelector) return;
     // Out of the view first: one model change instead of one per node.
     const QList<QTreeWidgetItem*> top = ItemSelector->invisibleRootItem()->takeChildren();
-    std::vector<QTreeWidgetItem*> order(top.begin(), top.end());  // parents before children
+    std::vector<QTreeWidgetItem*> order(top.begin(), top.end()); // parents before children
     for (size_t i = 0; i < order.size(); ++i)
-        for (int c = 0; c < order[i]->childCount(); ++c)
-            order.push_back(order[i]->child(c));
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        qDeleteAll((*it)->takeChildren());
+        for (int c = 0; c < order[i]->childCount(); ++c) order.push_back(order[i]->child(c));
+    for (auto it = order.rbegin(); it != order.rend(); ++it) qDeleteAll((*it)->takeChildren());
     qDeleteAll(top);
 }
 
 void TMainFrm::ItemSelectorChange(QObject*, QTreeWidgetItem* Node) {
-    if (!Node)
-        return;  // the selection was cleared
+    if (!Node) return; // the selection was cleared
     auto* cat = static_cast<TCCat*>(Node->data(0, Qt::UserRole).value<void*>());
     const std::shared_ptr<QImage> picture = cat ? cat->Picture : Editor.Catalogue.NothingPicture;
     if (picture)

@@ -29,22 +29,27 @@ namespace orvan {
 
 TMainFrm::TMainFrm(TEditor& editor, IEditorSiblings& windows, vcl::IDialogs& dialogs,
                    TProgramStarter starter, QWidget* parent)
-    : QMainWindow(parent), Editor(editor), Windows(windows), Dialogs(dialogs),
+    : QMainWindow(parent),
+      Editor(editor),
+      Windows(windows),
+      Dialogs(dialogs),
       Starter(std::move(starter)) {
     vcl::SetUpForm(this, "MainFrm", "Harnwick - Vire Editor");
     vcl::SetDesignedSize(this, 696, 516);
     vcl::CentreOnDesktop(this);
 
-    FileOpen.Filter = "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
-                      "Wszystkie pliki (*.*)|*.*";
+    FileOpen.Filter =
+        "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
+        "Wszystkie pliki (*.*)|*.*";
     FileOpen.MustExist = false;
     FileSave.Filter = "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*";
     FileSave.ConfirmOverwrite = false;
     ReliefOpen.Filter = "Pliki rzeźby terenu (bmp)|*.bmp";
     ReliefOpen.MustExist = false;
     ReliefOpen.PicturePreview = true;
-    SceneFileOpen.Filter = "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|"
-                           "scene??.txt|Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt";
+    SceneFileOpen.Filter =
+        "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|"
+        "scene??.txt|Pliki wbudowanych poziomów (sceneXXX.txt)|scene???.txt";
 
     BuildMenu();
     BuildToolBar();
@@ -101,7 +106,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* e) {
 void TMainFrm::BindEvents() {
     // Each handler runs guarded: what escapes it goes to the standard error box.
     auto on = [this](auto* sender, auto signal, void (TMainFrm::*handler)(QObject*)) {
-        vcl::BindGuarded(sender, signal, this, [this, sender, handler] { (this->*handler)(sender); });
+        vcl::BindGuarded(sender, signal, this,
+                         [this, sender, handler] { (this->*handler)(sender); });
     };
     on(Otwrz1, &QAction::triggered, &TMainFrm::OpenFileBtnClick);
     on(Zapiszjako1, &QAction::triggered, &TMainFrm::SaveFileBtnClick);
@@ -127,10 +133,11 @@ void TMainFrm::BindEvents() {
     on(ZoomTrack, &QScrollBar::valueChanged, &TMainFrm::ZoomTrackChange);
 
     vcl::BindGuarded(ItemSelector, &QTreeWidget::currentItemChanged, this,
-                     [this](QTreeWidgetItem* node, QTreeWidgetItem*) { ItemSelectorChange(ItemSelector, node); });
-    connect(ObjectProperties, &QWidget::customContextMenuRequested, this, [this](QPoint pt) {
-        PropPopup->popup(ObjectProperties->viewport()->mapToGlobal(pt));
-    });
+                     [this](QTreeWidgetItem* node, QTreeWidgetItem*) {
+                         ItemSelectorChange(ItemSelector, node);
+                     });
+    connect(ObjectProperties, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pt) { PropPopup->popup(ObjectProperties->viewport()->mapToGlobal(pt)); });
     DrawBox->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         vcl::Guarded([&] { DrawBoxMouseDown(DrawBox, b, s, x, y); });
     };
@@ -147,8 +154,8 @@ void TMainFrm::BindEvents() {
     WheelRouter = new TFormWheel(this, [this](QWheelEvent* e) {
         bool handled = false;
         vcl::Guarded([&] {
-            FormMouseWheel(this, e->modifiers(), WheelTurn(e),
-                           e->globalPosition().toPoint(), handled);
+            FormMouseWheel(this, e->modifiers(), WheelTurn(e), e->globalPosition().toPoint(),
+                           handled);
         });
         return handled;
     });

@@ -114,7 +114,7 @@ void TMainFrm::BuildToolBar() {
         b->setIcon(QIcon(ImageList1.at(picture)));
         b->setAutoRaise(true);
         b->setFixedWidth(47);
-        b->setFocusPolicy(Qt::NoFocus);  // tool bar buttons are no tab stops
+        b->setFocusPolicy(Qt::NoFocus); // tool bar buttons are no tab stops
         if (hint) b->setToolTip(QString::fromUtf8(hint));
         ToolBar1->addWidget(b);
         return b;
@@ -203,11 +203,11 @@ void TMainFrm::BuildPanels() {
 
     Scroller = Named(new QScrollArea(Splitter1), "Scroller");
     Scroller->setWidgetResizable(false);
-    Scroller->setFocusPolicy(Qt::NoFocus);  // no tab stop
+    Scroller->setFocusPolicy(Qt::NoFocus); // no tab stop
     Scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DrawBox = Named(new TMapBox, "DrawBox");
     DrawBox->setMouseTracking(true);
-    DrawBox->CaptureButtons = Qt::LeftButton | Qt::MiddleButton;  // the pan follows off the map
+    DrawBox->CaptureButtons = Qt::LeftButton | Qt::MiddleButton; // the pan follows off the map
     Scroller->setWidget(DrawBox);
 
     PropertiesPanel = BuildPropertiesPanel();
@@ -255,7 +255,7 @@ QWidget* TMainFrm::BuildPropertiesPanel() {
 
     PropsConfirmBtn = Named(new QPushButton("Zatwierdź", panel), "PropsConfirmBtn");
     lay->addWidget(PropsConfirmBtn);
-    panel->setEnabled(false);  // nothing is selected at start
+    panel->setEnabled(false); // nothing is selected at start
     return panel;
 }
 

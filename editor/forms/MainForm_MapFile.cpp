@@ -12,14 +12,12 @@ void TMainFrm::SaveFileBtnClick(QObject* /*Sender*/) {
     // Also after a cancel or a failed write: the dialog may have moved the working directory.
     THostDirOnExit hostDir;
     std::string fileName;
-    if (Dialogs.SaveFile(this, FileSave, fileName))
-        SaveMapFile(fileName, Editor.Document);
+    if (Dialogs.SaveFile(this, FileSave, fileName)) SaveMapFile(fileName, Editor.Document);
 }
 
 void TMainFrm::OpenFileBtnClick(QObject* /*Sender*/) {
     std::string fileName;
-    if (!Dialogs.OpenFile(this, FileOpen, fileName))
-        return;
+    if (!Dialogs.OpenFile(this, FileOpen, fileName)) return;
     // A relative relief is read from the map's folder, where the dialog left the working
     // directory; afterwards, and after an error too, it is the host's folder again.
     THostDirOnExit hostDir;

@@ -21,8 +21,8 @@ void TMainFrm::UpdateMap() {
         // Fires ZoomTrackChange, and with it a nested redraw, only when the position moves.
         ZoomTrack->setValue(TrackPositionFor(Editor.View.Scale));
 
-        TMapScene scene = MakeScene(Editor.View, Editor.Document.Objects(), Editor.Document.Selected(),
-                                    &Editor.Document.Relief());
+        TMapScene scene = MakeScene(Editor.View, Editor.Document.Objects(),
+                                    Editor.Document.Selected(), &Editor.Document.Relief());
         const bool drawn = !scene.Box.isEmpty();
         // Sized to the whole map; only the part in view is drawn, now and as it scrolls.
         DrawBox->ShowScene(std::move(scene));

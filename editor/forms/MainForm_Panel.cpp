@@ -41,7 +41,7 @@ void TMainFrm::RefreshObjectInfo() {
         return;
     }
     PropertiesPanel->setEnabled(true);
-    const TCCat* cat = selected->Cat;  // none after "Zatwierdź" with an unknown name
+    const TCCat* cat = selected->Cat; // none after "Zatwierdź" with an unknown name
     const std::shared_ptr<QImage> picture = cat ? cat->Picture : Editor.Catalogue.NoImagePicture;
     if (picture)
         ItemPreview->SetPicture(*picture);
@@ -79,7 +79,7 @@ void TMainFrm::Usuzaznwaciwo1Click(QObject*) {
     TStringGrid* grid = ObjectProperties;
     const int n = grid->RowCount();
     int r = grid->Row();
-    if (r < 0) r = grid->FixedRows();  // no current cell yet: the first editable row
+    if (r < 0) r = grid->FixedRows(); // no current cell yet: the first editable row
     for (int row = r; row <= n - 2; ++row)
         for (int c = 0; c < grid->columnCount(); ++c)
             grid->SetCells(c, row, grid->Cells(c, row + 1));
@@ -101,12 +101,12 @@ void TMainFrm::OptPropsLstDblClick(QObject*) {
 }
 
 void TMainFrm::PropsConfirmBtnClick(QObject*) {
-    if (!Editor.Document.Selected()) return;  // the panel is disabled then; nothing to apply to
+    if (!Editor.Document.Selected()) return; // the panel is disabled then; nothing to apply to
     TGridRows rows;
     for (int r = 1; r < ObjectProperties->RowCount(); ++r)
         rows.emplace_back(ObjectProperties->Cells(0, r), ObjectProperties->Cells(1, r));
-    ConfirmObject(*Editor.Catalogue.CatsList, Editor.Document, CatEdt->text().toStdString(), PosEdt->text().toStdString(),
-                  DirEdt->text().toStdString(), rows);
+    ConfirmObject(*Editor.Catalogue.CatsList, Editor.Document, CatEdt->text().toStdString(),
+                  PosEdt->text().toStdString(), DirEdt->text().toStdString(), rows);
     RefreshObjectInfo();
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 class FormImportHost : public ISceneImportHost {
 public:
-    FormImportHost(TLoadingFrm* log, const TMapDocument& document) : log_(log), document_(document) {}
+    FormImportHost(TLoadingFrm* log, const TMapDocument& document)
+        : log_(log), document_(document) {}
     void Log(const std::string& message, bool toLog) override { LogMsg(log_, message, toLog); }
     void ResetWorkingDir() override { SetCurrentDirToHost(); }
     // Closing the editor window closes the document.
@@ -39,8 +40,7 @@ void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
     // scene file does not run into the line after it.
     std::string text;
     size_t size = 0;
-    for (const std::string& l : lines)
-        size += l.size() + 1;
+    for (const std::string& l : lines) size += l.size() + 1;
     text.reserve(size);
     for (const std::string& l : lines) {
         text += l;
@@ -55,8 +55,7 @@ void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
 
 void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     std::string fileName;
-    if (!Dialogs.OpenFile(this, SceneFileOpen, fileName))
-        return;
+    if (!Dialogs.OpenFile(this, SceneFileOpen, fileName)) return;
     // The import sets it back once the file is read; this also after a file that cannot be.
     THostDirOnExit hostDir;
     Editor.Document.Open();
@@ -64,8 +63,7 @@ void TMainFrm::Importujzplikugry1Click(QObject* /*Sender*/) {
     const TLogOperation operation(Windows.LoadingFrm());
     FormImportHost host(Windows.LoadingFrm(), Editor.Document);
     ImportSceneFile(fileName, Editor.Document, *Editor.Catalogue.CatsList, host);
-    if (!host.Stopped())
-        UpdateMap();
+    if (!host.Stopped()) UpdateMap();
 }
 
 } // namespace orvan

@@ -19,10 +19,10 @@ const TCCat* ChosenCategory(const QTreeWidget* tree) {
     const QTreeWidgetItem* node = chosen.front();
     return static_cast<const TCCat*>(node->data(0, Qt::UserRole).value<void*>());
 }
-}  // namespace
+} // namespace
 
-void TMainFrm::DrawBoxMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
-                                int X, int Y) {
+void TMainFrm::DrawBoxMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                                int Y) {
     // The left press needs nothing more: the widget keeps the pointer until release.
     if (Button == Qt::MiddleButton) {
         Editor.View.Panning = true;
@@ -35,8 +35,8 @@ void TMainFrm::DrawBoxMouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
     if (Editor.View.Panning && PanTo(Editor.View, QPoint(X, Y))) UpdateMap();
 }
 
-void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
-                              int X, int Y) {
+void TMainFrm::DrawBoxMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                              int Y) {
     if (Button == Qt::MiddleButton) {
         Editor.View.Panning = false;
         return;

@@ -21,8 +21,8 @@ void TMainFrm::Zwiksz1Click(QObject*) {
 void TMainFrm::Ustaw1Click(QObject*) {
     std::string text = ScaleQueryText(Editor.View);
     double scale = 0;
-    if (Dialogs.InputQuery(this, "Ustawianie powiększenia", "Wprowadź powiększenie (px/m):",
-                           text)) {
+    if (Dialogs.InputQuery(this, "Ustawianie powiększenia",
+                           "Wprowadź powiększenie (px/m):", text)) {
         // A scale at or below 0 is refused like a text that is no number.
         if (ParseScaleAnswer(text, scale))
             Editor.View.Scale = scale;

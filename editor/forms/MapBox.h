@@ -37,7 +37,7 @@ private:
 
     std::unique_ptr<TMapScene> scene_;
     QPoint origin_;
-    QImage shrunk_;  // the whole map at TargetRect's size, while that is not its own
+    QImage shrunk_; // the whole map at TargetRect's size, while that is not its own
 };
 
 } // namespace orvan

@@ -27,9 +27,7 @@ void TStatusBar::AddPanel(int width, Qt::Alignment align, TPanelBevel bevel,
     SetPanelBevel(PanelCount() - 1, bevel);
 }
 
-std::string TStatusBar::PanelText(int i) const {
-    return panels_.at(i).Label->text().toStdString();
-}
+std::string TStatusBar::PanelText(int i) const { return panels_.at(i).Label->text().toStdString(); }
 
 void TStatusBar::SetPanelText(int i, const std::string& text) {
     panels_.at(i).Label->setText(QString::fromStdString(text));

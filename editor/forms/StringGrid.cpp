@@ -24,7 +24,7 @@ void TStringGrid::SetRowCount(int rows) {
 }
 
 void TStringGrid::SetFixedRows(int rows) {
-    if (rows < 0 || rows >= rowCount()) return;  // the class library refuses it too
+    if (rows < 0 || rows >= rowCount()) return; // the class library refuses it too
     fixedRows_ = rows;
     StyleRows(0);
     if (currentRow() < fixedRows_) setCurrentCell(fixedRows_, std::max(0, currentColumn()));

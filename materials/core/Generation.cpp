@@ -25,16 +25,14 @@ std::vector<std::string> TerrainMaterialLines(const TMaterialTexts& texts,
 }
 
 std::string WithLineEnds(const std::string& memoText) {
-    if (memoText.empty())
-        return {};
+    if (memoText.empty()) return {};
     std::string out;
     size_t start = 0;
     for (;;) {
         const size_t end = memoText.find('\n', start);
         out.append(memoText, start, end == std::string::npos ? std::string::npos : end - start);
         out += "\r\n";
-        if (end == std::string::npos)
-            break;
+        if (end == std::string::npos) break;
         start = end + 1;
     }
     return out;

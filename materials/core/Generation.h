@@ -4,7 +4,9 @@
 #include <vector>
 #include "materials/core/TerrainMaterial.h"
 
-namespace vcl { class TIniFile; }
+namespace vcl {
+class TIniFile;
+}
 
 namespace sarnoth {
 

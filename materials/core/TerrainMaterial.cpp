@@ -22,13 +22,12 @@ std::string TerrainMaterialLine(int row, int column, const TMaterialTexts& texts
     else if (last)
         line += "id=" + texts.Id2 + " ";
     else
-        line += "     ";  // the width of "id=" with a one-character id, for alignment
+        line += "     "; // the width of "id=" with a one-character id, for alignment
     line += "image=\"" + texts.FileName + "\" ";
     // 0.0, 0.25, 0.50, 0.75: the digits after "0." are 25 times the index.
     line += "u=0." + vcl::IntToStr(25 * column) + " v=0." + vcl::IntToStr(25 * row) + " ";
     line += "up=" + GroundId(edges.Up, texts) + " down=" + GroundId(edges.Down, texts) +
-            " left=" + GroundId(edges.Left, texts) + " right=" + GroundId(edges.Right, texts) +
-            " ";
+            " left=" + GroundId(edges.Left, texts) + " right=" + GroundId(edges.Right, texts) + " ";
     line += "hard=" + (first ? texts.Hard1 : last ? texts.Hard2 : texts.Hard3);
     return line;
 }

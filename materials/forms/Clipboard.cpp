@@ -7,8 +7,7 @@ namespace sarnoth {
 
 void PutClipboardText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        throw vcl::EClipboardException("Cannot open clipboard");
+    if (!clipboard) throw vcl::EClipboardException("Cannot open clipboard");
     clipboard->setText(text, QClipboard::Clipboard);
     // When another client keeps the selection, ours never takes hold: reading back shows it.
     if (clipboard->text(QClipboard::Clipboard) != text)

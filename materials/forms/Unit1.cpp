@@ -33,8 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     CodeMemo = vcl::Place(new QPlainTextEdit(this), "CodeMemo", 8, 240, 441, 209);
     CodeMemo->setReadOnly(true);
     // Read-only still lets the user select and copy with the keyboard.
-    CodeMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                      Qt::TextSelectableByKeyboard);
+    CodeMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     CodeMemo->setFont(vcl::DesignFont("Courier New", 8));
     vcl::ScrollBothWays(CodeMemo);
 
@@ -47,8 +46,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), PutOnClipboard(PutClipboardTe
     Label4 = vcl::MakeLabel(this, "Label4", "Twardosc:", 8, 120);
     Label5 = vcl::MakeLabel(this, "Label5", "Przejsciowa:", 32, 152);
 
-    vcl::SetTabOrder({FileNameEdt, Id1Edt, Id2Edt, Hard1Edt, Hard2Edt, Real1Edt, Real2Edt,
-                      Button1, CodeMemo, Hard3Edt, Button2});
+    vcl::SetTabOrder({FileNameEdt, Id1Edt, Id2Edt, Hard1Edt, Hard2Edt, Real1Edt, Real2Edt, Button1,
+                      CodeMemo, Hard3Edt, Button2});
 
     vcl::BindGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     vcl::BindGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -68,8 +67,7 @@ void TForm1::Button1Click() {
 
     CodeMemo->clear();
     CodeMemo->setUpdatesEnabled(false);
-    for (const std::string& line : lines)
-        CodeMemo->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : lines) CodeMemo->appendPlainText(QString::fromStdString(line));
     CodeMemo->setUpdatesEnabled(true);
     CodeMemo->selectAll();
     CodeMemo->setFocus();

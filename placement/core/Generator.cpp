@@ -11,8 +11,7 @@ uint32_t TRandom::Below(uint32_t n) {
 int32_t TRandom::Between(int32_t a, int32_t b) {
     const uint32_t ua = static_cast<uint32_t>(a);
     const uint32_t ub = static_cast<uint32_t>(b);
-    if (b >= a)
-        return static_cast<int32_t>(ua + Below(ub - ua));
+    if (b >= a) return static_cast<int32_t>(ua + Below(ub - ua));
     return static_cast<int32_t>(ub + Below(ua - ub));
 }
 

@@ -28,7 +28,7 @@ void MemoSink::Expect(uint64_t lines, uint64_t bytes) {
 }
 
 void MemoSink::Clear() {
-    text_.truncate(0);  // keeps what Expect reserved
+    text_.truncate(0); // keeps what Expect reserved
     cleared_ = true;
     lines_ = 0;
 }

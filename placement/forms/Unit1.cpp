@@ -36,13 +36,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CodeMemo->setPlainText("CodeMemo");
     CodeMemo->setFont(vcl::DesignFontPixels("Courier New", 11));
     vcl::ScrollBothWays(CodeMemo);
-    vcl::TabsMoveFocus(CodeMemo);  // Tab goes on to ParamEdt; the lines stay
+    vcl::TabsMoveFocus(CodeMemo); // Tab goes on to ParamEdt; the lines stay
 
     Label7 = vcl::MakeLabel(this, "Label7", "Dodatkowe parametry:", 8, 240);
     ParamEdt = vcl::MakeEdit(this, "ParamEdt", "ParamEdt", 128, 240, 345);
 
-    vcl::SetTabOrder({CatEdt, XFromEdt, XToEdt, YFromEdt, YToEdt, Button1, CountEdt, CodeMemo,
-                      ParamEdt});
+    vcl::SetTabOrder(
+        {CatEdt, XFromEdt, XToEdt, YFromEdt, YToEdt, Button1, CountEdt, CodeMemo, ParamEdt});
 
     vcl::BindGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     FormCreate();
@@ -64,7 +64,7 @@ void TForm1::Button1Click() {
         try {
             WritePlacement(input, Random, sink);
         } catch (const vcl::EConvertError&) {
-            sink.Commit();  // a bad count leaves the header
+            sink.Commit(); // a bad count leaves the header
             throw;
         }
         sink.Commit();

@@ -22,7 +22,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void TApplication::ShowException(const std::exception& error) { ShowException(std::string(error.what())); }
+void TApplication::ShowException(const std::exception& error) {
+    ShowException(std::string(error.what()));
+}
 
 void TApplication::ShowException(const std::string& message) {
     dialogs_.MessageBox(activeWindow(), WithFullStop(message), Title, TMsgButtons::Ok,

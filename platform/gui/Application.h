@@ -60,15 +60,14 @@ template <class F> void Guarded(F&& fn) {
 template <class Sender, class Base, class... Args, class Handler>
 QMetaObject::Connection BindGuarded(Sender* sender, void (Base::*signal)(Args...),
                                     QObject* receiver, Handler handler) {
-    return QObject::connect(sender, signal, receiver,
-                            [handler = std::move(handler)](Args... args) {
-                                Guarded([&] {
-                                    if constexpr (std::is_invocable_v<const Handler&, Args...>)
-                                        handler(args...);
-                                    else
-                                        handler();
-                                });
-                            });
+    return QObject::connect(sender, signal, receiver, [handler = std::move(handler)](Args... args) {
+        Guarded([&] {
+            if constexpr (std::is_invocable_v<const Handler&, Args...>)
+                handler(args...);
+            else
+                handler();
+        });
+    });
 }
 
 } // namespace vcl

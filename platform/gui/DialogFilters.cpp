@@ -41,7 +41,7 @@ std::string ApplyDefaultExt(const std::string& fileName, const std::string& ext)
     if (fileName.empty() || ext.empty()) return fileName;
     size_t slash = fileName.find_last_of('/');
     size_t base = slash == std::string::npos ? 0 : slash + 1;
-    if (base == fileName.size()) return fileName;  // a folder, not a file name
+    if (base == fileName.size()) return fileName; // a folder, not a file name
     if (fileName.find('.', base) != std::string::npos) return fileName;
     return fileName + "." + ext;
 }

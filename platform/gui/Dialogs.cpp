@@ -49,10 +49,12 @@ bool RunFileDialog(QWidget* parent, const TFileDialogOptions& options, std::stri
 
 class RealDialogs : public IDialogs {
 public:
-    bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+    bool OpenFile(QWidget* parent, const TFileDialogOptions& options,
+                  std::string& fileName) override {
         return RunFileDialog(parent, options, fileName, QFileDialog::AcceptOpen);
     }
-    bool SaveFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+    bool SaveFile(QWidget* parent, const TFileDialogOptions& options,
+                  std::string& fileName) override {
         return RunFileDialog(parent, options, fileName, QFileDialog::AcceptSave);
     }
 
@@ -65,8 +67,14 @@ public:
         QMessageBox::StandardButton escape = QMessageBox::Ok;
         switch (buttons) {
         case TMsgButtons::Ok: break;
-        case TMsgButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
-        case TMsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+        case TMsgButtons::OkCancel:
+            set = QMessageBox::Ok | QMessageBox::Cancel;
+            escape = QMessageBox::Cancel;
+            break;
+        case TMsgButtons::YesNo:
+            set = QMessageBox::Yes | QMessageBox::No;
+            escape = QMessageBox::No;
+            break;
         case TMsgButtons::YesNoCancel:
             set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             escape = QMessageBox::Cancel;

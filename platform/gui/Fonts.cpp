@@ -30,7 +30,8 @@ QFont BaseFont(const QString& family, const THasFamily& hasFamily) {
     QFont font = face && face->fixedPitch ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
                                           : QGuiApplication::font();
     const QString mapped = MetricFamily(
-        family, hasFamily ? hasFamily : [](const QString& f) { return QFontDatabase::hasFamily(f); });
+        family,
+        hasFamily ? hasFamily : [](const QString& f) { return QFontDatabase::hasFamily(f); });
     if (!mapped.isEmpty()) font.setFamily(mapped);
     return font;
 }

@@ -45,8 +45,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int lef
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
                         int width, int height) {
-    return Place(new QPushButton(QString::fromUtf8(text), parent), name, left, top, width,
-                 height);
+    return Place(new QPushButton(QString::fromUtf8(text), parent), name, left, top, width, height);
 }
 
 void ScrollBothWays(QPlainTextEdit* memo) {
@@ -57,8 +56,7 @@ void ScrollBothWays(QPlainTextEdit* memo) {
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {
     QWidget* const* w = order.begin();
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(w[i - 1], w[i]);
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(w[i - 1], w[i]);
 }
 
 } // namespace vcl

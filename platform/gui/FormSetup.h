@@ -37,8 +37,8 @@ template <class W> W* Named(W* control, const char* name) {
 }
 
 // Names a control of any class and gives it its designed place and size.
-template <class W> W* Place(W* control, const char* name, int left, int top, int width,
-                            int height) {
+template <class W>
+W* Place(W* control, const char* name, int left, int top, int width, int height) {
     Named(control, name)->setGeometry(left, top, width, height);
     return control;
 }

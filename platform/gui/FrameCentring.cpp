@@ -13,7 +13,7 @@ void CentreNow(QWidget* window) {
     if (!screen) return;
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());  // a window's position is its frame's
+    window->move(frame.topLeft()); // a window's position is its frame's
 }
 
 // Waits for the frame's margins to appear, centres once more and goes.

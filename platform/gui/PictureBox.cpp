@@ -74,7 +74,7 @@ void TPictureBox::paintEvent(QPaintEvent* event) {
         painter.drawImage(exposed.topLeft(), scaled_, exposed.translated(-target.topLeft()));
         return;
     }
-    const QRect r = exposed.translated(-target.topLeft());  // in the picture's pixels
+    const QRect r = exposed.translated(-target.topLeft()); // in the picture's pixels
     if (picture_.depth() < 8) {
         painter.drawImage(exposed.topLeft(), picture_, r);
         return;
@@ -105,7 +105,7 @@ void TPictureBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TPictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
-    QWidget::mouseDoubleClickEvent(e);  // what a box without the signal does with it
+    QWidget::mouseDoubleClickEvent(e); // what a box without the signal does with it
     emit DblClick();
 }
 

@@ -17,10 +17,10 @@ class TPictureBox : public QWidget {
 public:
     explicit TPictureBox(QWidget* parent = nullptr);
 
-    bool Stretch = false;       // fill the box (with Proportional: as large as fits)
-    bool Center = false;        // centred instead of from the top-left corner
-    bool Proportional = false;  // keep proportions; a larger picture is scaled down to fit
-    bool AutoSize = false;      // the box takes the picture's size (PictureChanged)
+    bool Stretch = false;      // fill the box (with Proportional: as large as fits)
+    bool Center = false;       // centred instead of from the top-left corner
+    bool Proportional = false; // keep proportions; a larger picture is scaled down to fit
+    bool AutoSize = false;     // the box takes the picture's size (PictureChanged)
 
     // The picture held; SetPicture takes a copy. Bitmap() is drawn into or replaced
     // directly: call update() after drawing, PictureChanged() after a replacement.
@@ -57,8 +57,8 @@ protected:
 
 private:
     QImage picture_;
-    QImage scaled_;         // the picture at its drawn size, when that is not its own
-    qint64 scaledOf_ = 0;   // the picture's cache key when scaled_ was made
+    QImage scaled_;       // the picture at its drawn size, when that is not its own
+    qint64 scaledOf_ = 0; // the picture's cache key when scaled_ was made
 };
 
 } // namespace vcl

@@ -9,7 +9,7 @@ namespace vcl {
 bool LoadQtTranslation(const QLocale& locale) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return false;
-    static QPointer<QTranslator> installed;  // owned by the application object
+    static QPointer<QTranslator> installed; // owned by the application object
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;

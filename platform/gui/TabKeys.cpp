@@ -24,7 +24,7 @@ public:
         for (QWidget* w = box->nextInFocusChain(); w != box; w = w->nextInFocusChain())
             if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
                 (w->focusPolicy() & Qt::TabFocus))
-                return false;  // another stop: the box moves the focus there
+                return false; // another stop: the box moves the focus there
         return true;
     }
 };

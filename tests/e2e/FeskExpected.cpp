@@ -15,8 +15,9 @@ QImage Pattern(int width, int height, int seed) {
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 2 + seed) & 255, (y * 3 + seed * 5) & 255,
-                                      ((x ^ y) + seed * 7) & 255));
+            image.setPixel(
+                x, y,
+                qRgb((x * 2 + seed) & 255, (y * 3 + seed * 5) & 255, ((x ^ y) + seed * 7) & 255));
     return image;
 }
 
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
     try {
         const std::string what = argc > 1 ? argv[1] : "";
         if (what == "inputs" && argc == 3) return Inputs(argv[2]);
-        if (what == "sheet" && argc == 7) return Sheet(argv[2], argv[3], argv[4], std::stoi(argv[5]), argv[6]);
+        if (what == "sheet" && argc == 7)
+            return Sheet(argv[2], argv[3], argv[4], std::stoi(argv[5]), argv[6]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s inputs <dir> | sheet <ground1> <ground2> <mask> <side> <out.bmp>\n",
+    std::fprintf(stderr,
+                 "usage: %s inputs <dir> | sheet <ground1> <ground2> <mask> <side> <out.bmp>\n",
                  argv[0]);
     return 2;
 }

@@ -20,7 +20,8 @@ inline const std::string& ScratchDir() {
         // memory-backed when there is such a folder, as the targets rewrite files each run.
         std::error_code ec;
         const char* given = std::getenv("FUZZ_SCRATCH");
-        const bool shm = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
+        const bool shm =
+            std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
         const std::filesystem::path base = given && *given ? std::filesystem::path(given)
                                            : shm           ? std::filesystem::path("/dev/shm")
                                                            : std::filesystem::temp_directory_path();
@@ -56,8 +57,10 @@ inline void WriteFile(const std::string& path, std::string_view bytes) {
     std::abort();
 }
 
-#define FUZZ_CHECK(cond, detail) \
-    do { if (!(cond)) ::fuzz::Fail(#cond, (detail)); } while (0)
+#define FUZZ_CHECK(cond, detail)                    \
+    do {                                            \
+        if (!(cond)) ::fuzz::Fail(#cond, (detail)); \
+    } while (0)
 
 // Takes bytes from the front of the input; past the end everything reads as zero.
 class Input {

@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TreeHost host;
     try {
         StartEditor(editor, host, dir);
-    } catch (const vcl::Exception&) {
-    }
+    } catch (const vcl::Exception&) {}
     FUZZ_CHECK(editor.Document.IsOpen(), "document or relief missing after loading");
     for (TCCat* cat : host.Nodes)
         if (cat) FUZZ_CHECK(editor.Catalogue.CatsList->FindCat(cat->Name) != nullptr, cat->Name);

@@ -15,7 +15,8 @@ void ParseText(std::string_view text, char sep) {
     bool threw = false;
     try {
         const double w = vcl::StrToFloat(text, sep);
-        FUZZ_CHECK(ok && std::bit_cast<uint64_t>(w) == std::bit_cast<uint64_t>(v), std::string(text));
+        FUZZ_CHECK(ok && std::bit_cast<uint64_t>(w) == std::bit_cast<uint64_t>(v),
+                   std::string(text));
     } catch (const vcl::EConvertError&) {
         threw = true;
     }
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char sep = mode & 1 ? ',' : '.';
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ParseText(text.substr(size ? 1 : 0), sep);
-    const int precision = int(in.Byte() % 24) - 2;  // a little outside the valid range too
+    const int precision = int(in.Byte() % 24) - 2; // a little outside the valid range too
     const int digits = int(in.Byte() % 24) - 2;
     FormatValue(std::bit_cast<double>(in.U64()), precision, digits, sep);
     return 0;

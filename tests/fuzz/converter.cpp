@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        console.str().compare(console.str().size() - 7, 7, "Done.\r\n") == 0,
                    console.str());
         FUZZ_CHECK(std::filesystem::exists(out), console.str());
-    } catch (const vcl::Exception&) {
-    }
+    } catch (const vcl::Exception&) {}
     return 0;
 }

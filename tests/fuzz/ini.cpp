@@ -27,8 +27,8 @@ bool NoBreakOrEdgeBlank(const std::string& s) {
 bool CarriesSection(const std::string& s) { return Encodable(s) && NoBreakOrEdgeBlank(s); }
 
 bool CarriesKey(const std::string& k) {
-    return !k.empty() && Encodable(k) && NoBreakOrEdgeBlank(k) && k.find('=') == std::string::npos &&
-           k.front() != ';' && k.front() != '[';
+    return !k.empty() && Encodable(k) && NoBreakOrEdgeBlank(k) &&
+           k.find('=') == std::string::npos && k.front() != ';' && k.front() != '[';
 }
 
 bool CarriesValue(const std::string& v) {
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto first = std::make_unique<vcl::TIniFile>(file);
     auto second = std::make_unique<vcl::TIniFile>(file);
     Expected expected;
-    bool checking = true;  // off once something the form cannot carry was written
+    bool checking = true; // off once something the form cannot carry was written
     try {
         while (!in.Empty()) {
             const uint8_t op = in.Byte();
@@ -98,9 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 value = vcl::FloatToStrGeneral(d, 15, sep);
                 break;
             }
-            case 2:
-                ReadAround(ini, section, key);
-                continue;
+            case 2: ReadAround(ini, section, key); continue;
             default:
                 // A fresh object sees the file as the others left it.
                 (op & 0x80 ? second : first) = std::make_unique<vcl::TIniFile>(file);

@@ -13,7 +13,8 @@ void Use(const QImage& image, const std::string& kind) {
     FUZZ_CHECK(!image.isNull() && image.width() > 0 && image.height() > 0, kind);
     // The editor reads palette indices through the colour table: it must hold them all.
     if (image.format() == QImage::Format_Indexed8)
-        FUZZ_CHECK(image.colorCount() >= 256, kind + " colours " + std::to_string(image.colorCount()));
+        FUZZ_CHECK(image.colorCount() >= 256,
+                   kind + " colours " + std::to_string(image.colorCount()));
     if (qint64(image.width()) * image.height() <= (1 << 20)) {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
         FUZZ_CHECK(rgb.size() == image.size(), kind);
@@ -34,14 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Use(vcl::LoadPicture(file), kind);
     } catch (const vcl::EInvalidGraphic&) {
-    } catch (const vcl::EOutOfMemory&) {
-    }
+    } catch (const vcl::EOutOfMemory&) {}
     if (kind == "bmp") {
         try {
             Use(vcl::LoadBitmap(file), "LoadBitmap");
         } catch (const vcl::EInvalidGraphic&) {
-        } catch (const vcl::EOutOfMemory&) {
-        }
+        } catch (const vcl::EOutOfMemory&) {}
     }
     return 0;
 }

@@ -13,9 +13,9 @@
 namespace {
 
 const QImage::Format kFormats[] = {
-    QImage::Format_RGB32,    QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-    QImage::Format_RGB888,   QImage::Format_BGR888, QImage::Format_Indexed8,
-    QImage::Format_Grayscale8, QImage::Format_RGB16, QImage::Format_RGBA8888,
+    QImage::Format_RGB32,      QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+    QImage::Format_RGB888,     QImage::Format_BGR888, QImage::Format_Indexed8,
+    QImage::Format_Grayscale8, QImage::Format_RGB16,  QImage::Format_RGBA8888,
 };
 
 // A picture over rows of its own: wider than the pixels need when the input asks, so a
@@ -35,7 +35,7 @@ void Build(fuzz::Input& in, Sample& s) {
         width = 1 + width % 8;
         height = 250 + in.Byte() % 32;
     }
-    if (width == 0 || height == 0) return;  // no picture: Qt makes a null one
+    if (width == 0 || height == 0) return; // no picture: Qt makes a null one
     const qsizetype bits = qsizetype(QImage::toPixelFormat(format).bitsPerPixel());
     const qsizetype stride = (width * bits / 8 + 3) / 4 * 4 + 4 * (layout & 3);
     s.rows.resize(size_t(stride) * size_t(height));
@@ -43,7 +43,8 @@ void Build(fuzz::Input& in, Sample& s) {
     QList<QRgb> table;
     if (format == QImage::Format_Indexed8) {
         colours = std::min(1 + in.Byte(), 256);
-        for (int i = 0; i < colours; ++i) table.push_back(qRgba(in.Byte(), in.Byte(), in.Byte(), 255));
+        for (int i = 0; i < colours; ++i)
+            table.push_back(qRgba(in.Byte(), in.Byte(), in.Byte(), 255));
     }
     for (int y = 0; y < height; ++y) {
         uchar* line = s.rows.data() + stride * y;
@@ -55,7 +56,8 @@ void Build(fuzz::Input& in, Sample& s) {
             auto* px = reinterpret_cast<QRgb*>(line);
             for (int x = 0; x < width; ++x) {
                 const int a = qAlpha(px[x]);
-                px[x] = qRgba(qMin(qRed(px[x]), a), qMin(qGreen(px[x]), a), qMin(qBlue(px[x]), a), a);
+                px[x] =
+                    qRgba(qMin(qRed(px[x]), a), qMin(qGreen(px[x]), a), qMin(qBlue(px[x]), a), a);
             }
         }
     }

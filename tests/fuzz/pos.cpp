@@ -38,12 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const TWorldPos p = ParsePos(text);
         FUZZ_CHECK(std::isfinite(p.X) && std::isfinite(p.Y), text);
         RoundTrip(p);
-    } catch (const vcl::EConvertError&) {
-    }
+    } catch (const vcl::EConvertError&) {}
     try {
         const float f = ParseFloat(text);
         FUZZ_CHECK(std::isfinite(f), text);
-    } catch (const vcl::EConvertError&) {
-    }
+    } catch (const vcl::EConvertError&) {}
     return 0;
 }

@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietHost host;
     try {
         ImportSceneFile(file, doc, Cats(), host);
-    } catch (const vcl::EConvertError&) {
-    }
+    } catch (const vcl::EConvertError&) {}
     const size_t lines = CollectSceneParams(vcl::LoadLines(file)).size();
     FUZZ_CHECK(doc.Objects().size() <= lines, std::string(bytes));
     for (const auto& obj : doc.Objects()) FUZZ_CHECK(obj && obj->Props, std::string(bytes));

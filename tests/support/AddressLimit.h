@@ -40,7 +40,7 @@ inline int RunCapped(size_t extra, const std::function<int()>& body, unsigned se
         if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
         const int code = body();
         std::fflush(nullptr);
-        ::_exit(code);  // no destructors of the parent's objects in the child
+        ::_exit(code); // no destructors of the parent's objects in the child
     }
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid) return -1;

@@ -15,8 +15,7 @@ namespace faultfs {
 // True when a write-open of path fails.
 inline bool Unwritable(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
+    if (fd < 0) return true;
     ::close(fd);
     return false;
 }
@@ -34,8 +33,7 @@ inline bool MakeReadOnly(const std::string& path) {
         ::chmod(path.c_str(), 0444);
         return Unwritable(path);
     }
-    if (!PrivateMounts() ||
-        ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    if (!PrivateMounts() || ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
         return false;
     if (::mount(nullptr, path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0 ||
         !Unwritable(path)) {
@@ -47,8 +45,7 @@ inline bool MakeReadOnly(const std::string& path) {
 
 // Mounts an empty tmpfs of `bytes` (whole pages) on the existing folder dir.
 inline bool MountSmallFolder(const std::string& dir, size_t bytes) {
-    if (!PrivateMounts())
-        return false;
+    if (!PrivateMounts()) return false;
     const std::string opts = "size=" + std::to_string(bytes) + ",mode=0777";
     return ::mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, opts.c_str()) == 0;
 }

@@ -14,8 +14,7 @@ namespace formchecks {
 inline std::vector<QString> TabChain(QWidget* window) {
     std::vector<QString> names;
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            names.push_back(w->objectName());
+        if (w->focusPolicy() & Qt::TabFocus) names.push_back(w->objectName());
     return names;
 }
 

@@ -27,8 +27,8 @@ public:
     LogPaints(const LogPaints&) = delete;
     LogPaints& operator=(const LogPaints&) = delete;
 
-    std::string caption;   // drawn at the caption's last paint
-    std::string lastLine;  // the log's last line at its last paint
+    std::string caption;  // drawn at the caption's last paint
+    std::string lastLine; // the log's last line at its last paint
     bool lastLineInView = false;
 
     // Also taken by the test when the window hides, to see what it showed until then.

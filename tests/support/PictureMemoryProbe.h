@@ -8,9 +8,9 @@ namespace vcl::picture {
 
 // The most a picture read may need, in bytes; 0 (at start) is the machine's memory and swap.
 void SetPictureMemoryLimit(uint64_t bytes);
-void ReleaseSparePictureMemory();  // drops the kept blocks
-size_t PictureMemoryMapped();      // bytes in blocks now, kept ones included
-size_t PictureMemoryPeak();        // the most at any time since the last reset
-void ResetPictureMemoryPeak();     // the peak starts again from what is mapped now
+void ReleaseSparePictureMemory(); // drops the kept blocks
+size_t PictureMemoryMapped();     // bytes in blocks now, kept ones included
+size_t PictureMemoryPeak();       // the most at any time since the last reset
+void ResetPictureMemoryPeak();    // the peak starts again from what is mapped now
 
 } // namespace vcl::picture

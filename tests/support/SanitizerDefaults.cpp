@@ -14,4 +14,4 @@ const char* __lsan_default_options() {
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
-}  // extern "C"
+} // extern "C"

@@ -12,10 +12,12 @@ ScriptedDialogs* latest = nullptr;
 
 class TErrorBox : public IDialogs {
 public:
-    bool OpenFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+    bool OpenFile(QWidget* parent, const TFileDialogOptions& options,
+                  std::string& fileName) override {
         return Target().OpenFile(parent, options, fileName);
     }
-    bool SaveFile(QWidget* parent, const TFileDialogOptions& options, std::string& fileName) override {
+    bool SaveFile(QWidget* parent, const TFileDialogOptions& options,
+                  std::string& fileName) override {
         return Target().SaveFile(parent, options, fileName);
     }
     TMsgResult MessageBox(QWidget* parent, const std::string& text, const std::string& caption,

@@ -17,24 +17,24 @@ namespace vcl {
 class ScriptedDialogs : public IDialogs {
 public:
     struct Call {
-        std::string Kind;     // "open", "save", "message", "query"
-        std::string Text;     // message text or query prompt
-        std::string Caption;  // message caption or query caption
+        std::string Kind;    // "open", "save", "message", "query"
+        std::string Text;    // message text or query prompt
+        std::string Caption; // message caption or query caption
         TFileDialogOptions Options;
         TMsgButtons Buttons = TMsgButtons::Ok;
         TMsgIcon Icon = TMsgIcon::None;
-        std::string Value;    // query start value
+        std::string Value; // query start value
     };
     std::vector<Call> Calls;
-    std::deque<std::pair<bool, std::string>> FileAnswers;   // confirmed, name
-    std::deque<TMsgResult> MessageAnswers;                   // fail-safe answer when empty
-    std::deque<std::pair<bool, std::string>> QueryAnswers;  // confirmed, text
-    std::function<void(const Call&)> OnCall;                 // optional hook
+    std::deque<std::pair<bool, std::string>> FileAnswers;  // confirmed, name
+    std::deque<TMsgResult> MessageAnswers;                 // fail-safe answer when empty
+    std::deque<std::pair<bool, std::string>> QueryAnswers; // confirmed, text
+    std::function<void(const Call&)> OnCall;               // optional hook
 
     // Also answers the standard error box of an application given ErrorBox() while it
     // lives; the windows under test are handed it as their dialogs.
     ScriptedDialogs();
-    ~ScriptedDialogs() override;  // the error box's dialogs before it again
+    ~ScriptedDialogs() override; // the error box's dialogs before it again
 
     // The dialogs a test program's application object is made with: they pass every
     // call on to the latest ScriptedDialogs alive, or to the real dialogs when none is.

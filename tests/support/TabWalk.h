@@ -23,7 +23,8 @@ inline bool Activate(QWidget* window) {
 // the name of the control it lies in.
 inline QString FocusName() {
     QWidget* w = QApplication::focusWidget();
-    while (w && (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))) w = w->parentWidget();
+    while (w && (w->objectName().isEmpty() || w->objectName().startsWith("qt_")))
+        w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
@@ -61,4 +62,6 @@ inline std::vector<QString> Backward(const std::vector<QString>& ring) {
 } // namespace tabwalk
 
 // Names in a failure message as text, not as UTF-16 code units.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}

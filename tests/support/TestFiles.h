@@ -13,7 +13,8 @@ namespace testfiles {
 class TempDir {
 public:
     TempDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "vorbane-test-XXXXXX").string();
+        std::string templ =
+            (std::filesystem::temp_directory_path() / "vorbane-test-XXXXXX").string();
         if (::mkdtemp(templ.data())) path_ = templ;
     }
     ~TempDir() {

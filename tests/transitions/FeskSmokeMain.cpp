@@ -16,11 +16,14 @@ QImage Ground(QRgb base, int stripe) {
     QImage image(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            image.setPixel(x, y, ((x + y) / stripe) % 2 ? base : qRgb(qRed(base) / 2, qGreen(base) / 2, qBlue(base) / 2));
+            image.setPixel(x, y,
+                           ((x + y) / stripe) % 2
+                               ? base
+                               : qRgb(qRed(base) / 2, qGreen(base) / 2, qBlue(base) / 2));
     return image;
 }
 
-QImage Mask() {  // each tile's transition a little steeper than the one before
+QImage Mask() { // each tile's transition a little steeper than the one before
     QImage mask(256, 256, QImage::Format_Indexed8);
     QList<QRgb> ramp(256);
     for (int i = 0; i < 256; ++i) ramp[i] = qRgb(i, i, i);
@@ -42,7 +45,8 @@ int main(int argc, char** argv) {
     Mask().save(QString::fromStdString(path("mask.bmp")), "BMP");
 
     vcl::ScriptedDialogs dialogs;
-    for (const char* name : {"grass.bmp", "sand.tga", "mask.bmp"}) dialogs.FileAnswers.push_back({true, path(name)});
+    for (const char* name : {"grass.bmp", "sand.tga", "mask.bmp"})
+        dialogs.FileAnswers.push_back({true, path(name)});
     auto* form1 = new fesk::TForm1(dialogs);
     form1->Form2 = new fesk::TForm2(dialogs, form1);
     form1->show();

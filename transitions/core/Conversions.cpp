@@ -42,7 +42,7 @@ bool ConvertInPlace(QImage& mask) {
     if (!mask.isDetached()) return false;
     const uchar* before = mask.constBits();
     uchar* data = mask.bits();
-    if (data != before) return false;  // read-only memory was copied; use the copy as new
+    if (data != before) return false; // read-only memory was copied; use the copy as new
     const int w = mask.width(), h = mask.height(), step = mask.depth() / 8;
     const qsizetype from = mask.bytesPerLine(), to = (w + 3) / 4 * 4;
     std::vector<uint8_t> spare;
@@ -59,8 +59,9 @@ bool ConvertInPlace(QImage& mask) {
         std::copy(spare.begin(), spare.end(), dst);
     }
     auto* holder = new QImage(mask);
-    QImage grey(data, w, h, to, QImage::Format_Indexed8,
-                [](void* info) { delete static_cast<QImage*>(info); }, holder);
+    QImage grey(
+        data, w, h, to, QImage::Format_Indexed8,
+        [](void* info) { delete static_cast<QImage*>(info); }, holder);
     if (grey.isNull()) {
         delete holder;
         throw std::bad_alloc();
@@ -74,7 +75,8 @@ bool ConvertInPlace(QImage& mask) {
 // 8-bit indexed holds its palette indices, not weights.
 bool Is8Bit(const QImage& image) {
     const QImage::Format f = image.format();
-    return (f == QImage::Format_Indexed8 || f == QImage::Format_Grayscale8 || f == QImage::Format_Alpha8) &&
+    return (f == QImage::Format_Indexed8 || f == QImage::Format_Grayscale8 ||
+            f == QImage::Format_Alpha8) &&
            vcl::StoredBitsPerPixel(image) == 8;
 }
 
@@ -87,7 +89,8 @@ bool MaskTo8Bit(QImage& mask) {
     out.setColorTable(GreyRamp());
     const int w = mask.width();
     if (ThreeChannels(mask.format())) {
-        for (int y = 0; y < mask.height(); ++y) GreyRow(mask.constScanLine(y), out.scanLine(y), w, mask.depth() / 8);
+        for (int y = 0; y < mask.height(); ++y)
+            GreyRow(mask.constScanLine(y), out.scanLine(y), w, mask.depth() / 8);
         mask = out;
         return true;
     }

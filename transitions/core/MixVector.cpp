@@ -39,8 +39,8 @@ __attribute__((target("avx2"))) inline __m256i Blend256(__m256i a, __m256i b, __
     return _mm256_packus_epi16(lo, hi);
 }
 
-__attribute__((target("avx2"))) void MixAvx2(const uint8_t* a, const uint8_t* b,
-                                             const uint8_t* m, uint8_t* o, size_t pixels) {
+__attribute__((target("avx2"))) void MixAvx2(const uint8_t* a, const uint8_t* b, const uint8_t* m,
+                                             uint8_t* o, size_t pixels) {
     const __m256i i0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(kAvx2.index[0]));
     const __m256i i1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(kAvx2.index[1]));
     const __m256i i2 = _mm256_load_si256(reinterpret_cast<const __m256i*>(kAvx2.index[2]));
@@ -55,8 +55,10 @@ __attribute__((target("avx2"))) void MixAvx2(const uint8_t* a, const uint8_t* b,
         const __m256i* bv = reinterpret_cast<const __m256i*>(b);
         __m256i* ov = reinterpret_cast<__m256i*>(o);
         _mm256_storeu_si256(ov, Blend256(_mm256_loadu_si256(av), _mm256_loadu_si256(bv), e0));
-        _mm256_storeu_si256(ov + 1, Blend256(_mm256_loadu_si256(av + 1), _mm256_loadu_si256(bv + 1), e1));
-        _mm256_storeu_si256(ov + 2, Blend256(_mm256_loadu_si256(av + 2), _mm256_loadu_si256(bv + 2), e2));
+        _mm256_storeu_si256(ov + 1,
+                            Blend256(_mm256_loadu_si256(av + 1), _mm256_loadu_si256(bv + 1), e1));
+        _mm256_storeu_si256(ov + 2,
+                            Blend256(_mm256_loadu_si256(av + 2), _mm256_loadu_si256(bv + 2), e2));
     }
     MixRowPortable(a, b, m + p, o, pixels - p);
 }
@@ -72,7 +74,7 @@ struct Avx512Tables {
 const Avx512Tables kAvx512;
 
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i Blend512(__m512i a, __m512i b,
-                                                                              __m512i e) {
+                                                                               __m512i e) {
     const __m512i flip = _mm512_set1_epi8(char(0x80));
     const __m512i bias = _mm512_set1_epi16(128 * 255);
     const __m512i ne = _mm512_xor_si512(e, _mm512_set1_epi8(char(0xFF)));
@@ -84,8 +86,10 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i Blend512(_
     return _mm512_packus_epi16(lo, hi);
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void MixAvx512(
-    const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* o, size_t pixels) {
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void MixAvx512(const uint8_t* a,
+                                                                      const uint8_t* b,
+                                                                      const uint8_t* m, uint8_t* o,
+                                                                      size_t pixels) {
     const __m512i i0 = _mm512_load_si512(kAvx512.index[0]);
     const __m512i i1 = _mm512_load_si512(kAvx512.index[1]);
     const __m512i i2 = _mm512_load_si512(kAvx512.index[2]);
@@ -99,8 +103,9 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void MixAvx512(
                                         _mm512_maskz_permutexvar_epi8(all, i0, mv)));
         _mm512_storeu_si512(o + 64, Blend512(_mm512_loadu_si512(a + 64), _mm512_loadu_si512(b + 64),
                                              _mm512_maskz_permutexvar_epi8(all, i1, mv)));
-        _mm512_storeu_si512(o + 128, Blend512(_mm512_loadu_si512(a + 128), _mm512_loadu_si512(b + 128),
-                                              _mm512_maskz_permutexvar_epi8(all, i2, mv)));
+        _mm512_storeu_si512(o + 128,
+                            Blend512(_mm512_loadu_si512(a + 128), _mm512_loadu_si512(b + 128),
+                                     _mm512_maskz_permutexvar_epi8(all, i2, mv)));
     }
     MixAvx2(a, b, m + p, o, pixels - p);
 }
@@ -112,7 +117,8 @@ MixRowFn MixRowAvx2() { return __builtin_cpu_supports("avx2") ? &MixAvx2 : nullp
 MixRowFn MixRowAvx512() {
     return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
                    __builtin_cpu_supports("avx2")
-               ? &MixAvx512 : nullptr;
+               ? &MixAvx512
+               : nullptr;
 }
 
 } // namespace fesk

@@ -14,12 +14,14 @@ namespace fesk {
 void CheckRun(int side, const QImage& mask) {
     if (side < 0 || side > kMaxTileSide)
         throw vcl::EConvertError("Rozmiar boku pojedynczego obrazu musi być liczbą od 1 do " +
-                                 vcl::IntToStr(kMaxTileSide) + " (podano " + vcl::IntToStr(side) + ")");
+                                 vcl::IntToStr(kMaxTileSide) + " (podano " + vcl::IntToStr(side) +
+                                 ")");
     const int n = 4 * side;
     if (side > 0 && mask.width() < n)
         throw vcl::EInvalidOperation("Maska musi mieć co najmniej " + vcl::IntToStr(n) + " na " +
-                                     vcl::IntToStr(n) + " pikseli (ma " + vcl::IntToStr(mask.width()) +
-                                     " na " + vcl::IntToStr(mask.height()) + ")");
+                                     vcl::IntToStr(n) + " pikseli (ma " +
+                                     vcl::IntToStr(mask.width()) + " na " +
+                                     vcl::IntToStr(mask.height()) + ")");
 }
 
 double SecondsLeft(int64_t start, int64_t now, int64_t frequency, int y, int n) {
@@ -36,11 +38,13 @@ void SizeOutput(QImage& output, int n) {
         output = QImage();
         return;
     }
-    if (output.width() == n && output.height() == n && output.format() == QImage::Format_BGR888) return;
+    if (output.width() == n && output.height() == n && output.format() == QImage::Format_BGR888)
+        return;
     QImage sized = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);
     QImage old = output;
-    output = QImage();  // the old pixels stay in `old` until copied
-    if (!old.isNull() && old.format() != QImage::Format_BGR888) old = old.convertToFormat(QImage::Format_BGR888);
+    output = QImage(); // the old pixels stay in `old` until copied
+    if (!old.isNull() && old.format() != QImage::Format_BGR888)
+        old = old.convertToFormat(QImage::Format_BGR888);
     const int keepW = std::min(n, old.width()), keepH = std::min(n, old.height());
     for (int y = 0; y < n; ++y) {
         uchar* row = sized.scanLine(y);
@@ -73,8 +77,8 @@ bool MixSheet(const QImage& a, const QImage& b, const QImage& mask, QImage& outp
     return true;
 }
 
-bool RunSheet(int side, const QImage& ground1, const QImage& ground2, QImage& mask,
-              QImage& output, const TRunHooks& hooks) {
+bool RunSheet(int side, const QImage& ground1, const QImage& ground2, QImage& mask, QImage& output,
+              const TRunHooks& hooks) {
     const int n = 4 * side;
     QImage first = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);
     QImage second = vcl::picture::NewPicture(n, n, QImage::Format_BGR888);

@@ -25,10 +25,10 @@ std::string FormatSecondsLeft(double seconds);
 void SizeOutput(QImage& output, int n);
 
 struct TRunHooks {
-    std::function<void(const QImage& src, QImage& dst)> Tile;  // default CopyTiles
-    std::function<void(int n)> SizeDest;     // before the output picture is sized
-    std::function<void()> MaskChanged;       // the mask was converted to 8 bits
-    std::function<void(int n)> SetMaximum;   // the progress bar's maximum
+    std::function<void(const QImage& src, QImage& dst)> Tile; // default CopyTiles
+    std::function<void(int n)> SizeDest;                      // before the output picture is sized
+    std::function<void()> MaskChanged;                        // the mask was converted to 8 bits
+    std::function<void(int n)> SetMaximum;                    // the progress bar's maximum
     // After rows 0, 8, 16...: false ends the run there (the window is closing).
     std::function<bool(int y, double secondsLeft)> Progress;
 };
@@ -37,8 +37,8 @@ struct TRunHooks {
 // the grounds, the output sized, the mask to 8 bits in place, the mix into output.
 // Raises EInvalidOperation "Scan line index out of range" at the first row the mask
 // lacks (rows above it are mixed). Returns false when Progress stopped it.
-bool RunSheet(int side, const QImage& ground1, const QImage& ground2, QImage& mask,
-              QImage& output, const TRunHooks& hooks = {});
+bool RunSheet(int side, const QImage& ground1, const QImage& ground2, QImage& mask, QImage& output,
+              const TRunHooks& hooks = {});
 
 // The mix alone, rows [0, n) of the four pictures (for tests and benchmarks).
 bool MixSheet(const QImage& a, const QImage& b, const QImage& mask, QImage& output, int n,

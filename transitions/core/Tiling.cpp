@@ -12,7 +12,8 @@ void CopyTiles(const QImage& src, QImage& dst, int side) {
     QImage square;
     if (w > 0 && h > 0)
         square = src.format() == QImage::Format_BGR888
-                     ? src : src.copy(0, 0, w, h).convertToFormat(QImage::Format_BGR888);
+                     ? src
+                     : src.copy(0, 0, w, h).convertToFormat(QImage::Format_BGR888);
     const size_t cell = size_t(side) * 3, copied = size_t(w) * 3;
     const int n = 4 * side;
     for (int y = 0; y < n; ++y) {

@@ -37,10 +37,11 @@ TForm1::TForm1(vcl::IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialo
     ProgressBar->setTextVisible(false);
     RemainingTimeLbl = Place(new QLabel("---", this), "RemainingTimeLbl", 8, 344, 73, 13);
     RemainingTimeLbl->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2 = Place(new QLabel(QString::fromUtf8("sekund pozostało do końca."), this), "Label2", 96, 344, 136, 13);
+    Label2 = Place(new QLabel(QString::fromUtf8("sekund pozostało do końca."), this), "Label2", 96,
+                   344, 136, 13);
     Label2->adjustSize();
-    Label1 = Place(new QLabel(QString::fromUtf8("Rozmiar boku pojedynczego obrazu:"), this), "Label1",
-                   408, 320, 129, 33);
+    Label1 = Place(new QLabel(QString::fromUtf8("Rozmiar boku pojedynczego obrazu:"), this),
+                   "Label1", 408, 320, 129, 33);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SourceSize = Place(new QLineEdit("128", this), "SourceSize", 416, 360, 121, 21);
@@ -51,7 +52,7 @@ TForm1::TForm1(vcl::IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialo
     for (vcl::TFileDialogOptions* d : {&Image1Open, &Image2Open, &EffectOpen}) {
         d->Filter = kPictureFilter;
         d->FilterIndex = 1;
-        d->MustExist = false;  // a typed name that does not exist fails at loading
+        d->MustExist = false; // a typed name that does not exist fails at loading
     }
     // Errors stop inside the slot: unwinding through Qt's frames would leak the click.
     vcl::BindGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -65,7 +66,7 @@ void TForm1::LoadInto(vcl::TPictureBox* image, const vcl::TFileDialogOptions& di
     if (running_) return;
     std::string fileName;
     if (!dialogs_.OpenFile(this, dialog, fileName)) return;
-    QImage picture = vcl::LoadPicture(fileName);  // a failure leaves the old picture
+    QImage picture = vcl::LoadPicture(fileName); // a failure leaves the old picture
     image->Bitmap() = picture;
     image->PictureChanged();
 }
@@ -93,7 +94,7 @@ void TForm1::Button4Click() {
     fesk::CheckRun(side, EffectImg->Picture());
 
     vcl::TPictureBox* dest = Form2->DestImg;
-    int shown = -1;  // last row repainted
+    int shown = -1; // last row repainted
     struct Flags {
         TForm1* f;
         vcl::TPictureBox* dest;

@@ -18,7 +18,7 @@ public:
     // The dialogs answer the load buttons.
     explicit TForm1(vcl::IDialogs& dialogs, QWidget* parent = nullptr);
 
-    TForm2* Form2 = nullptr;  // the output window, made after this one
+    TForm2* Form2 = nullptr; // the output window, made after this one
 
     vcl::TPictureBox* Source1;
     QPushButton* Button1;
@@ -54,7 +54,7 @@ private:
 
     vcl::IDialogs& dialogs_;
     bool running_ = false;
-    bool stop_ = false;        // the window is closing: end the run at the next update
+    bool stop_ = false; // the window is closing: end the run at the next update
     bool closeAfterRun_ = false;
 };
 

@@ -13,7 +13,7 @@ TForm2::TForm2(vcl::IDialogs& dialogs, QWidget* owner)
     ScrollBox1 = vcl::Named(new QScrollArea(this), "ScrollBox1");
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);  // no tab stop in this window
+    ScrollBox1->setFocusPolicy(Qt::NoFocus); // no tab stop in this window
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
@@ -31,7 +31,7 @@ TForm2::TForm2(vcl::IDialogs& dialogs, QWidget* owner)
     ImgSave.Filter = "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*";
     ImgSave.FilterIndex = 2;
     ImgSave.DefaultExt = "bmp";
-    ImgSave.ConfirmOverwrite = false;  // an existing file is replaced without a question
+    ImgSave.ConfirmOverwrite = false; // an existing file is replaced without a question
 }
 
 void TForm2::DestImgDblClick() {

@@ -16,7 +16,7 @@ public:
     QScrollArea* ScrollBox1;
     vcl::TPictureBox* DestImg;
     vcl::TFileDialogOptions ImgSave;
-    bool RunInProgress = false;  // set by the main window; no save meanwhile
+    bool RunInProgress = false; // set by the main window; no save meanwhile
 
 public slots:
     void DestImgDblClick();

@@ -14,16 +14,14 @@ namespace {
 const vcl::TXmlElement* Required(const vcl::TXmlElement* parent, const char* tag,
                                  const char* where) {
     const vcl::TXmlElement* e = parent ? parent->ChildNamed(tag) : nullptr;
-    if (!e)
-        throw vcl::Exception(std::string("Brak elementu ") + tag + " w " + where);
+    if (!e) throw vcl::Exception(std::string("Brak elementu ") + tag + " w " + where);
     return e;
 }
 
 uint8_t KindOf(const std::string& kind) {
     static const char* const words[] = {"bot", "build", "alien", "portable", "decor"};
     for (uint8_t i = 0; i < 5; ++i)
-        if (kind == words[i])
-            return i + 1;
+        if (kind == words[i]) return i + 1;
     return 0;
 }
 
@@ -53,15 +51,16 @@ void ApplySets(TCatalogue& catalogue, TCatalogueHost& host, const vcl::TXmlEleme
         const vcl::TXmlElement* set = s.get();
         host.LogMsg("Ładowanie właściwości załączanej: " + set->Name(), false);
         const vcl::TXmlElement* applyFor = set->ChildNamed("ApplyFor");
-        if (!applyFor)
-            continue;
+        if (!applyFor) continue;
         names.clear();
         SplitChar(names, ',', applyFor->Attribute("cats"));
         for (const std::string& name : names) {
             TCCat* cat = catalogue.CatsList->FindCat(name);
             if (!cat)
-                throw vcl::Exception("Brak kategorii \"" + name + "\" wymienionej w ApplyFor "
-                                     "zestawu właściwości " + set->Name());
+                throw vcl::Exception("Brak kategorii \"" + name +
+                                     "\" wymienionej w ApplyFor "
+                                     "zestawu właściwości " +
+                                     set->Name());
             LoadProps(host, catalogue.QuotedProps.get(), set, cat->PropList, cat->OptList, sets);
         }
     }
@@ -70,8 +69,7 @@ void ApplySets(TCatalogue& catalogue, TCatalogueHost& host, const vcl::TXmlEleme
 } // namespace
 
 void LoadCatalogue(TCatalogue& catalogue, TCatalogueHost& host, const std::string& dataDir) {
-    if (!catalogue.QuotedProps)
-        catalogue.QuotedProps = std::make_unique<TQuotedProps>();
+    if (!catalogue.QuotedProps) catalogue.QuotedProps = std::make_unique<TQuotedProps>();
 
     host.LogMsg("Czytanie głównego pliku XML danych obiektów...", true);
     vcl::TXmlDocument doc;

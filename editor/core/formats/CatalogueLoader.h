@@ -6,14 +6,16 @@
 #include <vector>
 #include "editor/core/model/EditorState.h"
 
-namespace vcl { class TXmlElement; }
+namespace vcl {
+class TXmlElement;
+}
 
 namespace orvan {
 
 // What loading needs from the map editor window; tests drive it with a fake.
 class TCatalogueHost {
 public:
-    using TNode = void*;  // a node of the category tree; nullptr = the top level
+    using TNode = void*; // a node of the category tree; nullptr = the top level
 
     virtual ~TCatalogueHost() = default;
     // toLog false: only the progress caption changes.

@@ -17,21 +17,18 @@ void SplitChar(std::vector<std::string>& list, char separator, const std::string
             piece += c;
         }
     }
-    if (!piece.empty())
-        list.push_back(piece);
+    if (!piece.empty()) list.push_back(piece);
 }
 
 namespace {
 
 void RecordQuoted(TQuotedProps* quoted, const std::string& name) {
-    if (quoted && quoted->IndexOf(name) < 0)
-        quoted->Add(name);
+    if (quoted && quoted->IndexOf(name) < 0) quoted->Add(name);
 }
 
 const vcl::TXmlElement* FindSet(const vcl::TXmlElement* setRoot, const std::string& name) {
     const vcl::TXmlElement* set = setRoot ? setRoot->ChildNamed(name) : nullptr;
-    if (!set)
-        throw vcl::Exception("Brak zestawu właściwości \"" + name + "\" w Props_inc");
+    if (!set) throw vcl::Exception("Brak zestawu właściwości \"" + name + "\" w Props_inc");
     return set;
 }
 
@@ -40,7 +37,7 @@ const vcl::TXmlElement* FindSet(const vcl::TXmlElement* setRoot, const std::stri
 struct TReading {
     const vcl::TXmlElement* element;
     size_t next = 0;
-    TPropsList* current = nullptr;  // each reading starts without a current list
+    TPropsList* current = nullptr; // each reading starts without a current list
     const vcl::TXmlElement* child = nullptr;
 };
 
@@ -70,8 +67,7 @@ void EndWithError(TCatalogueHost& host, TReadings& readings) {
             host.ShowMessage("Blad podczas przetwarzania: " + r.child->Attribute("name"));
             return;
         } catch (const std::exception&) {
-            if (readings.stack.empty())
-                throw;
+            if (readings.stack.empty()) throw;
         }
     }
 }
@@ -82,8 +78,7 @@ void Step(TReadings& readings, TPropsList& defaults, TPropsList& optional,
     TReading& r = readings.stack.back();
     const vcl::TXmlElement* child = r.child = r.element->Child(r.next++);
     const std::string& tag = child->Name();
-    if (tag == "ApplyFor")
-        return;
+    if (tag == "ApplyFor") return;
     if (tag == "Optional")
         r.current = &optional;
     else if (tag == "Property")
@@ -93,12 +88,11 @@ void Step(TReadings& readings, TPropsList& defaults, TPropsList& optional,
         // A set already being read would make the reading endless.
         if (readings.open.count(set))
             throw vcl::Exception("Zestaw właściwości \"" + set->Name() + "\" załącza sam siebie");
-        readings.Push(set);  // r is not used past this point
+        readings.Push(set); // r is not used past this point
         return;
     }
     const std::string name = child->Attribute("name");
-    if (child->Attribute("quoted") == "1")
-        RecordQuoted(readings.quoted, name);
+    if (child->Attribute("quoted") == "1") RecordQuoted(readings.quoted, name);
     if (!r.current)
         throw vcl::Exception("Element \"" + tag + "\" przed pierwszym Property lub Optional");
     r.current->SetProp(name, child->Attribute("value"));

@@ -30,8 +30,7 @@ void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHo
             try {
                 host.LogMsg("Tworzenie elementu: \"" + name + "\"", false);
                 TCCat* cat = cats.FindCat(name);
-                if (!cat)
-                    throw vcl::Exception("Brak kategorii \"" + name + "\" w Categories");
+                if (!cat) throw vcl::Exception("Brak kategorii \"" + name + "\" w Categories");
                 host.AddTreeNode(at, cat->Title, cat);
             } catch (const std::exception& e) {
                 host.ReportError(e, "FormCreate", "Creating items list element named: " + name);
@@ -41,7 +40,7 @@ void BuildCategoryTree(TCatalogueHost& host, const TCatsList& cats, TCatalogueHo
             const std::string title = child->Attribute("title");
             host.LogMsg("Tworzenie gałęzi: \"" + title + "\"...", true);
             TCatalogueHost::TNode node = host.AddTreeNode(at, title, nullptr);
-            open.push_back({child, node, 0});  // b is not used past this point
+            open.push_back({child, node, 0}); // b is not used past this point
         }
     }
 }

@@ -29,8 +29,7 @@ float ReadHeading(vcl::TIniFile& ini, const std::string& section) {
 
 void SaveMapFile(const std::string& fileName, const TMapDocument& document) {
     const TObjectList& objects = document.Objects();
-    if (objects.empty())
-        return;  // no file is made for an empty map
+    if (objects.empty()) return; // no file is made for an empty map
     vcl::TIniFile ini(fileName);
     // One rewrite of the file at the end, however many values change their length.
     ini.BeginUpdate();
@@ -41,8 +40,7 @@ void SaveMapFile(const std::string& fileName, const TMapDocument& document) {
         ini.WriteFloat(section, "dir", static_cast<double>(obj.Dir));
         // Empty for an object without a category, so it reads back without one.
         ini.WriteString(section, "type", obj.Cat ? obj.Cat->Name : std::string());
-        if (!obj.Props)
-            continue;
+        if (!obj.Props) continue;
         for (int i = 0; i < obj.Props->Count(); ++i) {
             const TObjProp& p = obj.Props->Items(i);
             ini.WriteString(section, p.Name, p.Value);
@@ -59,15 +57,13 @@ void OpenMapFile(const std::string& fileName, TMapDocument& document, const TCat
     document.SetReliefPath(FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath)));
     document.SetRelief(vcl::LoadBitmap(document.ReliefPath()));
     for (const std::string& section : sections) {
-        if (section == "info")
-            continue;
+        if (section == "info") continue;
         TCObject& obj = document.Append();
         obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
         obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
         obj.Dir = ReadHeading(ini, section);
         for (const std::string& key : ini.ReadSection(section)) {
-            if (key == "type" || key == "pos" || key == "dir")
-                continue;
+            if (key == "type" || key == "pos" || key == "dir") continue;
             obj.Props->SetProp(key, ini.ReadString(section, key, ""));
         }
     }

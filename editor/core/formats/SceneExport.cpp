@@ -6,13 +6,11 @@ std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     std::string line = "CreateObject pos=";
     line += FormatPos(obj.Pos);
     line += " dir=";
-    line += FormatCoord(obj.Dir);  // the heading is written like a coordinate
+    line += FormatCoord(obj.Dir); // the heading is written like a coordinate
     line += " type=";
-    if (obj.Cat)
-        line += obj.Cat->Name;
+    if (obj.Cat) line += obj.Cat->Name;
     line += ' ';
-    if (!obj.Props)
-        return line;
+    if (!obj.Props) return line;
     for (int i = 0; i < obj.Props->Count(); ++i) {
         const TObjProp& p = obj.Props->Items(i);
         line += p.Name;
@@ -29,13 +27,13 @@ std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
     return line;
 }
 
-std::vector<std::string> ExportSceneLines(const TMapDocument& document, const TQuotedProps* quoted) {
+std::vector<std::string> ExportSceneLines(const TMapDocument& document,
+                                          const TQuotedProps* quoted) {
     const TObjectList& objects = document.Objects();
     std::vector<std::string> lines;
     lines.reserve(objects.size());
     for (const auto& obj : objects) {
-        if (obj && obj->Cat)
-            lines.push_back(SceneObjectLine(*obj, quoted));
+        if (obj && obj->Cat) lines.push_back(SceneObjectLine(*obj, quoted));
     }
     return lines;
 }

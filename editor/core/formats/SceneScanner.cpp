@@ -21,23 +21,23 @@ void ScanSceneParams(std::string_view text, const TSceneStoreFn& store) {
             }
             inQuote = false;
             closing = true;
-            if (!last)
-                continue;
+            if (!last) continue;
         }
         if (!key.empty() && ((c >= 'a' && c <= 'z' && blankSeen) || last)) {
-            if (last && c != ' ' && !closing)
-                buffer += c;
+            if (last && c != ' ' && !closing) buffer += c;
             blankSeen = false;
             std::string value;
             value.swap(buffer);
-            if (!last)
-                buffer.assign(1, c);  // the letter starts the next key
+            if (!last) buffer.assign(1, c); // the letter starts the next key
             store(key, value);
             continue;
         }
         switch (c) {
         case '"': inQuote = true; break;
-        case '=': key.swap(buffer); buffer.clear(); break;
+        case '=':
+            key.swap(buffer);
+            buffer.clear();
+            break;
         case ' ': blankSeen = true; break;
         default: buffer += c; break;
         }

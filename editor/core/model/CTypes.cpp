@@ -109,6 +109,8 @@ float ParseFloat(const std::string& text) {
     return ConvertPart(t, sep);
 }
 
-float StrToSingle(const std::string& text) { return ConvertPart(text, vcl::FormatSettings().DecimalSeparator); }
+float StrToSingle(const std::string& text) {
+    return ConvertPart(text, vcl::FormatSettings().DecimalSeparator);
+}
 
 } // namespace orvan

@@ -34,7 +34,7 @@ public:
     std::string Name;
     TPropsList PropList;
     TPropsList OptList;
-    uint8_t Kind = 0;    // 0 other, 1 bot, 2 build, 3 alien, 4 portable, 5 decor
+    uint8_t Kind = 0; // 0 other, 1 bot, 2 build, 3 alien, 4 portable, 5 decor
     float Radius = 0;
     // Its own picture, or the shared NoImagePicture; none until loading sets it.
     std::shared_ptr<QImage> Picture;
@@ -64,7 +64,7 @@ public:
     TCCat* Cat = nullptr;
     TWorldPos Pos;
     float Dir = 0;
-    std::unique_ptr<TPropsList> Props;  // given by the creator at once
+    std::unique_ptr<TPropsList> Props; // given by the creator at once
 };
 
 // One coordinate of the position text: fixed-point with precision 5 and 2 decimals,

@@ -15,7 +15,7 @@ namespace orvan {
 // Names compared without regard to case on look-up; duplicates allowed.
 class TQuotedProps {
 public:
-    int IndexOf(const std::string& name) const;  // case ignored, -1 when absent
+    int IndexOf(const std::string& name) const; // case ignored, -1 when absent
     void Add(const std::string& name);
     int Count() const { return static_cast<int>(items_.size()); }
     const std::string& operator[](int i) const { return items_[i]; }
@@ -24,7 +24,7 @@ private:
     std::vector<std::string> items_;
     // The names case-folded once, as the export looks up every property here.
     std::vector<QString> keys_;
-    std::vector<bool> ascii_;  // the name is ASCII only
+    std::vector<bool> ascii_; // the name is ASCII only
 };
 
 // The default view: -400..400 m on both axes.
@@ -33,7 +33,7 @@ inline constexpr float kDefaultViewHalf = 400;
 // What the catalogue file gives: the categories, the quoted property names and the two
 // placeholder pictures. Fixed once loading has ended.
 struct TCatalogue {
-    std::unique_ptr<TCatsList> CatsList = std::make_unique<TCatsList>();  // empty at start
+    std::unique_ptr<TCatsList> CatsList = std::make_unique<TCatsList>(); // empty at start
     std::unique_ptr<TQuotedProps> QuotedProps;
     std::shared_ptr<QImage> NothingPicture;
     std::shared_ptr<QImage> NoImagePicture;

@@ -10,7 +10,7 @@ TMapDocument::~TMapDocument() { Close(); }
 void TMapDocument::Open() { open_ = true; }
 
 void TMapDocument::Close() {
-    selected_ = nullptr;  // it would point into the freed list
+    selected_ = nullptr; // it would point into the freed list
     Clear();
     relief_ = QImage();
     open_ = false;
@@ -37,25 +37,21 @@ TCObject* TMapDocument::AddAt(TCCat* cat, const TWorldPos& pos) {
 void TMapDocument::Remove(const TCObject* obj) {
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [obj](const auto& o) { return o.get() == obj; });
-    if (it == objects_.end())
-        return;
-    if (selected_ == obj)
-        selected_ = nullptr;
+    if (it == objects_.end()) return;
+    if (selected_ == obj) selected_ = nullptr;
     objects_.erase(it);
 }
 
 void TMapDocument::Clear() {
     selected_ = nullptr;
-    while (!objects_.empty())
-        objects_.pop_back();
+    while (!objects_.empty()) objects_.pop_back();
 }
 
 TCObject* TMapDocument::Nearest(const TWorldPos& c) const {
     double bound = 10000.0;
     TCObject* best = nullptr;
     for (const auto& obj : objects_) {
-        if (!obj->Cat)
-            continue;
+        if (!obj->Cat) continue;
         const long double dx = static_cast<long double>(obj->Pos.X) - c.X;
         const long double dy = static_cast<long double>(obj->Pos.Y) - c.Y;
         const double d = static_cast<double>(std::sqrt(dx * dx + dy * dy));
@@ -73,26 +69,21 @@ bool TMapDocument::AnyPickable() const {
 }
 
 void TMapDocument::SetSelectedCategory(TCCat* cat) {
-    if (TCObject* obj = selected_)
-        obj->Cat = cat;
+    if (TCObject* obj = selected_) obj->Cat = cat;
 }
 
 void TMapDocument::MoveSelected(const TWorldPos& pos) {
-    if (TCObject* obj = selected_)
-        obj->Pos = pos;
+    if (TCObject* obj = selected_) obj->Pos = pos;
 }
 
 void TMapDocument::TurnSelected(float dir) {
-    if (TCObject* obj = selected_)
-        obj->Dir = dir;
+    if (TCObject* obj = selected_) obj->Dir = dir;
 }
 
 void TMapDocument::SetSelectedProps(TPropsList props) {
     TCObject* obj = selected_;
-    if (!obj)
-        return;
-    if (!obj->Props)
-        obj->Props = std::make_unique<TPropsList>();
+    if (!obj) return;
+    if (!obj->Props) obj->Props = std::make_unique<TPropsList>();
     *obj->Props = std::move(props);
 }
 

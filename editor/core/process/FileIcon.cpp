@@ -28,8 +28,7 @@ QImage ReadFileIcon(const std::string& fileName, int index) {
         eh.e_shstrndx >= eh.e_shnum)
         return {};
     std::vector<Elf64_Shdr> sections(eh.e_shnum);
-    if (!ReadAt(in, eh.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr)))
-        return {};
+    if (!ReadAt(in, eh.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr))) return {};
     const Elf64_Shdr& names = sections[eh.e_shstrndx];
     if (names.sh_offset > fileSize || names.sh_size > fileSize - names.sh_offset) return {};
     std::vector<char> table(names.sh_size + 1, '\0');

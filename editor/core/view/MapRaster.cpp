@@ -14,7 +14,8 @@ TBoxCanvas::TBoxCanvas(QImage& image, QPoint origin)
       top(origin.y()),
       columns(image.width()) {}
 
-TBoxCanvas::TBoxCanvas(QImage& image, QPoint origin, int64_t boxColumns) : TBoxCanvas(image, origin) {
+TBoxCanvas::TBoxCanvas(QImage& image, QPoint origin, int64_t boxColumns)
+    : TBoxCanvas(image, origin) {
     columns = boxColumns;
 }
 
@@ -54,7 +55,7 @@ int64_t ISqrt(TWide n) {
 // which (x, y - 1/2) lies inside the circle: 4(x^2 + y^2 - y) + 1 < 4r^2.
 struct TMidCircle {
     int64_t r;
-    TWide rr4;  // 4 r^2
+    TWide rr4; // 4 r^2
     int64_t YAt(int64_t x) const { return (ISqrt(rr4 - 4 * TWide(x) * x - 1) + 1) / 2; }
     // The last x whose y is at least v; -1 when there is none.
     int64_t LastXWithYAtLeast(int64_t v) const {
@@ -133,11 +134,12 @@ constexpr int64_t kShortWalk = 64;
 
 void DrawCircle(TBoxCanvas& c, int x, int y, int r) {
     const int64_t radius = std::llabs(int64_t(r));
-    if (radius == 0) return;  // an empty bounding square: no outline
+    if (radius == 0) return; // an empty bounding square: no outline
     const int64_t cx = x, cy = y;
     const int64_t c0 = c.left, c1 = c.left + c.columns - 1, r0 = c.top, r1 = c.top + c.height - 1;
     if (cx + radius < c0 || cx - radius > c1 || cy + radius < r0 || cy - radius > r1) return;
-    if (c.columns == c.width && cx - radius >= c0 && cx + radius <= c1 && cy - radius >= r0 && cy + radius <= r1) {
+    if (c.columns == c.width && cx - radius >= c0 && cx + radius <= c1 && cy - radius >= r0 &&
+        cy + radius <= r1) {
         WalkCircle<PlotInside>(c, cx, cy, radius);
         return;
     }
@@ -160,7 +162,7 @@ void DrawCircle(TBoxCanvas& c, int x, int y, int r) {
                 TRange steps{0, last};
                 const TRange a = StepsWithin(ca, sa, alo, ahi);
                 steps.Cut(a.lo, a.hi);
-                const TRange yr = StepsWithin(cb, sb, blo, bhi);  // the y values that fit
+                const TRange yr = StepsWithin(cb, sb, blo, bhi); // the y values that fit
                 if (yr.hi < 0 || steps.lo > steps.hi) continue;
                 if (yr.lo > 0) steps.Cut(0, mid.LastXWithYAtLeast(yr.lo));
                 if (yr.hi < radius) steps.Cut(mid.LastXWithYAtLeast(yr.hi + 1) + 1, last);
@@ -187,12 +189,15 @@ void DrawCircle(TBoxCanvas& c, int x, int y, int r) {
 void DrawLine(TBoxCanvas& c, QPoint from, QPoint to) {
     {
         // Both ends beyond one side: nothing of the line can show.
-        const int64_t c0 = c.left, c1 = c.left + c.columns - 1, r0 = c.top, r1 = c.top + c.height - 1;
+        const int64_t c0 = c.left, c1 = c.left + c.columns - 1, r0 = c.top,
+                      r1 = c.top + c.height - 1;
         const int64_t x0 = from.x(), y0 = from.y(), x1 = to.x(), y1 = to.y();
-        if ((x0 < c0 && x1 < c0) || (x0 > c1 && x1 > c1) || (y0 < r0 && y1 < r0) || (y0 > r1 && y1 > r1))
+        if ((x0 < c0 && x1 < c0) || (x0 > c1 && x1 > c1) || (y0 < r0 && y1 < r0) ||
+            (y0 > r1 && y1 > r1))
             return;
     }
-    const int64_t dx = std::llabs(int64_t(to.x()) - from.x()), dy = std::llabs(int64_t(to.y()) - from.y());
+    const int64_t dx = std::llabs(int64_t(to.x()) - from.x()),
+                  dy = std::llabs(int64_t(to.y()) - from.y());
     if (std::max(dx, dy) <= kShortWalk) {
         WalkLine(c, from.x(), from.y(), to.x(), to.y(), dx, dy);
         return;
@@ -213,8 +218,8 @@ void DrawLine(TBoxCanvas& c, QPoint from, QPoint to) {
     if (sb == 0) {
         if (b0 < blo || b0 > bhi) return;
     } else {
-        const TRange m = StepsWithin(b0, sb, blo, bhi);  // the minor steps that fit
-        if (m.hi < 0 || m.lo > d) return;  // the minor steps never reach the bitmap
+        const TRange m = StepsWithin(b0, sb, blo, bhi); // the minor steps that fit
+        if (m.hi < 0 || m.lo > d) return;               // the minor steps never reach the bitmap
         // m(k) >= v from k = floor((2v - 1) D / (2d)) + 1 on.
         auto firstK = [&](int64_t v) {
             return static_cast<int64_t>(TWide(2 * v - 1) * D / (2 * TWide(d))) + 1;

@@ -15,10 +15,10 @@ struct TBoxCanvas {
     // each bitmap column the box column under its centre (SampledPixel of MapScene.h).
     TBoxCanvas(QImage& image, QPoint origin, int64_t columns);
     QRgb* bits;
-    qsizetype stride;  // pixels from one row to the next
+    qsizetype stride; // pixels from one row to the next
     int width, height;
-    int64_t left, top;  // the box pixel of the bitmap's top-left corner
-    int64_t columns;    // box columns covered; width unless shrunk
+    int64_t left, top; // the box pixel of the bitmap's top-left corner
+    int64_t columns;   // box columns covered; width unless shrunk
     QRgb pen = 0xFF000000;
 };
 

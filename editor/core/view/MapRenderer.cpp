@@ -18,12 +18,11 @@ QColor KindColour(uint8_t kind) {
     }
 }
 
-int ReliefPixel(double v) {
-    return static_cast<int>(RoundHalfEven(v * 161.0 / 800.0)) + 80;
-}
+int ReliefPixel(double v) { return static_cast<int>(RoundHalfEven(v * 161.0 / 800.0)) + 80; }
 
 TReliefRect ReliefSourceRect(const TViewState& view) {
-    return {ReliefPixel(view.ViewX1), ReliefPixel(view.ViewY1), ReliefPixel(view.ViewX2), ReliefPixel(view.ViewY2)};
+    return {ReliefPixel(view.ViewX1), ReliefPixel(view.ViewY1), ReliefPixel(view.ViewX2),
+            ReliefPixel(view.ViewY2)};
 }
 
 QSize MapBoxSize(const TViewState& view) {
@@ -45,7 +44,8 @@ void DrawBackground(const TViewState& view, QImage& box, const QImage* relief) {
     DrawScenePart(scene, box, QPoint(0, 0));
 }
 
-void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects, const TCObject* selected) {
+void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects,
+                 const TCObject* selected) {
     TMapScene scene{view, box.size(), QImage(), SceneObjects(view, box.size(), objects, selected)};
     DrawSceneObjects(scene, box, QPoint(0, 0));
 }

@@ -33,6 +33,7 @@ QSize MapBoxSize(const TViewState& view);
 void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
 // Every drawable object in list order, straight into the box's pixels (MapRaster.h):
 // kind circle, the selected one's white inner ring, heading line.
-void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects, const TCObject* selected);
+void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects,
+                 const TCObject* selected);
 
 } // namespace orvan

@@ -28,8 +28,8 @@ void DrawBackgroundOf(const TMapScene& scene, QImage& out, const std::vector<int
     const int64_t bw = scene.Box.width(), bh = scene.Box.height();
     if (sw <= 0 || sh <= 0 || bw <= 0 || bh <= 0) return;
     // The source column of each column, -1 off the relief; the rows likewise.
-    auto lookUp = [](const std::vector<int64_t>& box, int64_t n, int64_t from, int64_t span, int64_t limit,
-                     int& lo, int& hi) {
+    auto lookUp = [](const std::vector<int64_t>& box, int64_t n, int64_t from, int64_t span,
+                     int64_t limit, int& lo, int& hi) {
         std::vector<int> source(box.size());
         lo = INT_MAX;
         hi = -1;
@@ -48,10 +48,11 @@ void DrawBackgroundOf(const TMapScene& scene, QImage& out, const std::vector<int
     const std::vector<int> sr = lookUp(rows, bh, s.Top, sh, relief.height(), rl, rh);
     if (ch < cl || rh < rl) return;
     // Only the relief pixels shown, in 32 bits.
-    const QImage src = relief.copy(cl, rl, ch - cl + 1, rh - rl + 1).convertToFormat(QImage::Format_RGB32);
+    const QImage src =
+        relief.copy(cl, rl, ch - cl + 1, rh - rl + 1).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y) {
         if (sr[size_t(y)] < 0) continue;
-        if (y > 0 && sr[size_t(y)] == sr[size_t(y) - 1]) {  // the row above again
+        if (y > 0 && sr[size_t(y)] == sr[size_t(y) - 1]) { // the row above again
             std::memcpy(out.scanLine(y), out.constScanLine(y - 1), size_t(out.width()) * 4);
             continue;
         }
@@ -85,7 +86,8 @@ void DrawObject(TBoxCanvas& canvas, const TViewState& view, const TSceneObject& 
 // with the rounding of its 32-bit world position, in pixels, and a pixel's rounding more.
 int ReachOf(const TViewState& view, const TCObject& obj, float radius) {
     const double r = std::fabs(double(radius));
-    const double span = std::max(std::fabs(double(obj.Pos.X)), std::fabs(double(obj.Pos.Y))) + r + 1;
+    const double span =
+        std::max(std::fabs(double(obj.Pos.X)), std::fabs(double(obj.Pos.Y))) + r + 1;
     const double px = (r + span * 2.5e-7) * view.Scale + 3;
     return px < double(INT_MAX) ? static_cast<int>(px) : INT_MAX;
 }
@@ -98,8 +100,8 @@ std::vector<int64_t> Run(int64_t from, int n) {
 
 } // namespace
 
-std::vector<TSceneObject> SceneObjects(const TViewState& view, QSize box, const TObjectList& objects,
-                                       const TCObject* selected) {
+std::vector<TSceneObject> SceneObjects(const TViewState& view, QSize box,
+                                       const TObjectList& objects, const TCObject* selected) {
     std::vector<TSceneObject> out;
     out.reserve(objects.size());
     QRgb pens[256];
@@ -127,7 +129,7 @@ TMapScene MakeScene(const TViewState& view, const TObjectList& objects, const TC
 }
 
 void DrawSceneObjects(const TMapScene& scene, QImage& part, QPoint origin) {
-    if (part.depth() != 32) part.convertTo(QImage::Format_RGB32);  // the canvas writes 32-bit pixels
+    if (part.depth() != 32) part.convertTo(QImage::Format_RGB32); // the canvas writes 32-bit pixels
     TBoxCanvas canvas(part, origin);
     for (const TSceneObject& o : scene.Objects) DrawObject(canvas, scene.View, o);
 }

@@ -16,19 +16,19 @@ namespace orvan {
 struct TSceneObject {
     QPoint Centre;
     int Radius;
-    int Ring;   // the white ring, drawn for the selected object only
-    int Reach;  // no pixel of the object lies farther from the centre, on either axis
+    int Ring;  // the white ring, drawn for the selected object only
+    int Reach; // no pixel of the object lies farther from the centre, on either axis
     bool Selected;
     QRgb Pen;
     TWorldPos Pos;
-    float Dir, Metres;  // heading and radius in metres
+    float Dir, Metres; // heading and radius in metres
 };
 
 struct TMapScene {
     TViewState View;
-    QSize Box;  // the whole box in pixels
+    QSize Box; // the whole box in pixels
     QImage Relief;
-    std::vector<TSceneObject> Objects;  // the drawn ones, in drawing order
+    std::vector<TSceneObject> Objects; // the drawn ones, in drawing order
 };
 
 // The scene of the current state; raises as MapBoxSize does.
@@ -36,8 +36,8 @@ TMapScene MakeScene(const TViewState& view, const TObjectList& objects, const TC
                     const QImage* relief);
 
 // The drawn objects of a box of the given size.
-std::vector<TSceneObject> SceneObjects(const TViewState& view, QSize box, const TObjectList& objects,
-                                       const TCObject* selected);
+std::vector<TSceneObject> SceneObjects(const TViewState& view, QSize box,
+                                       const TObjectList& objects, const TCObject* selected);
 
 // Box pixels [origin, origin + part size) of the scene into part (Format_RGB32).
 void DrawScenePart(const TMapScene& scene, QImage& part, QPoint origin);

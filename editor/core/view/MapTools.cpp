@@ -14,10 +14,14 @@ float HeadingTo(const TWorldPos& o, const TWorldPos& c) {
     if (dy == 0) return dx > 0 ? 0.0f : 1.0f;
     const double t = std::atan(std::fabs(dy) / std::fabs(dx)) / std::numbers::pi;
     double dir;
-    if (dx > 0 && dy > 0) dir = 2 - t;
-    else if (dx < 0 && dy > 0) dir = 1 + t;
-    else if (dx < 0) dir = 1 - t;
-    else dir = t;
+    if (dx > 0 && dy > 0)
+        dir = 2 - t;
+    else if (dx < 0 && dy > 0)
+        dir = 1 + t;
+    else if (dx < 0)
+        dir = 1 - t;
+    else
+        dir = t;
     return static_cast<float>(dir);
 }
 
@@ -39,8 +43,7 @@ void RunToolSteps(TEditor& editor, const TToolButtons& tools, const QPoint& pt, 
             refresh();
         } else {
             // Objects with a category exist but all lie too far: nothing is selected.
-            if (doc.AnyPickable())
-                doc.Select(nullptr);
+            if (doc.AnyPickable()) doc.Select(nullptr);
         }
     }
     if (tools.Delete) {

@@ -11,8 +11,8 @@ std::string DirText(float dir) {
 
 std::string OptItemText(const TObjProp& prop) { return prop.Name + " = " + prop.Value; }
 
-void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& catText, const std::string& posText,
-                   const std::string& dirText, const TGridRows& rows) {
+void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& catText,
+                   const std::string& posText, const std::string& dirText, const TGridRows& rows) {
     doc.SetSelectedCategory(cats.FindCat(catText));
     doc.MoveSelected(ParsePos(posText));
     // Beyond the 32-bit range the heading could be neither drawn nor saved and read back.

@@ -19,7 +19,7 @@ using TGridRows = std::vector<std::pair<std::string, std::string>>;
 // Applies the panel's texts to the document's selected object in order: category,
 // position, heading, properties. A malformed position or heading raises the conversion
 // error after the steps before it have taken effect.
-void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& catText, const std::string& posText,
-                   const std::string& dirText, const TGridRows& rows);
+void ConfirmObject(const TCatsList& cats, TMapDocument& doc, const std::string& catText,
+                   const std::string& posText, const std::string& dirText, const TGridRows& rows);
 
 } // namespace orvan

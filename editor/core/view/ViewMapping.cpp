@@ -16,8 +16,8 @@ int64_t RoundHalfEven(double value) {
 }
 
 int32_t MetresToPx(const TViewState& view, double metres) {
-    return static_cast<int32_t>(static_cast<uint32_t>(
-        static_cast<uint64_t>(RoundHalfEven(metres * view.Scale))));
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(static_cast<uint64_t>(RoundHalfEven(metres * view.Scale))));
 }
 
 double PxToMetres(const TViewState& view, int32_t pixels) { return pixels / view.Scale; }

@@ -36,7 +36,7 @@ bool WheelZoom(TViewState& view, int w, int h, int delta) {
 
 int TrackPositionFor(double scale) {
     const double p = scale * 100;
-    if (!(p < kZoomTrackMax)) return kZoomTrackMax;  // NaN included
+    if (!(p < kZoomTrackMax)) return kZoomTrackMax; // NaN included
     if (p < 1) return 1;
     return std::clamp(static_cast<int>(RoundHalfEven(p)), 1, kZoomTrackMax);
 }

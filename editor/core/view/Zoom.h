@@ -7,9 +7,9 @@ namespace orvan {
 
 constexpr int kZoomTrackMin = 0, kZoomTrackMax = 2000;
 
-void ZoomOut(TViewState& view);    // Scale / 1.5
-void ZoomIn(TViewState& view);     // Scale * 1.5
-void FullView(TViewState& view);   // -400..400 m, 0.7 px/m
+void ZoomOut(TViewState& view);  // Scale / 1.5
+void ZoomIn(TViewState& view);   // Scale * 1.5
+void FullView(TViewState& view); // -400..400 m, 0.7 px/m
 
 // Wheel turn of delta about CursorWorld for a box of w by h pixels. Does nothing and
 // returns false for a box without area.

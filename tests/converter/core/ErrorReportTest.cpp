@@ -13,8 +13,10 @@ TEST(ErrorReport, ClassNameAndFullStop) {
         std::string report;
         std::string expected;
     } cases[] = {
-        {pelgrave::UnhandledErrorReport(vcl::EFCreateError("Cannot create file \"\". Is a directory"), "pelgrave"),
-         "Exception EFCreateError in module pelgrave at 00408A2C.\r\nCannot create file \"\". Is a directory.\r\n\r\n"},
+        {pelgrave::UnhandledErrorReport(
+             vcl::EFCreateError("Cannot create file \"\". Is a directory"), "pelgrave"),
+         "Exception EFCreateError in module pelgrave at 00408A2C.\r\nCannot create file \"\". Is a "
+         "directory.\r\n\r\n"},
         {pelgrave::UnhandledErrorReport(vcl::Exception("Ends already."), "p"),
          "Exception Exception in module p at 00408A2C.\r\nEnds already.\r\n\r\n"},
         {pelgrave::UnhandledErrorReport(vcl::Exception("Shouts!"), "p"),
@@ -39,8 +41,9 @@ TEST(ErrorReport, RunProgramFlushesOutputBeforeTheReport) {
     std::ostringstream out, err;
     EXPECT_EQ(pelgrave::RunProgram({"pelgrave", "/nonexistent/in.xml"}, out, err, "pelgrave"), 1);
     EXPECT_EQ(out.str().substr(out.str().size() - 34), "Loading file /nonexistent/in.xml\r\n");
-    EXPECT_EQ(err.str(), "Exception EFOpenError in module pelgrave at 00408A2C.\r\n"
-                         "Cannot open file \"/nonexistent/in.xml\". No such file or directory.\r\n\r\n");
+    EXPECT_EQ(err.str(),
+              "Exception EFOpenError in module pelgrave at 00408A2C.\r\n"
+              "Cannot open file \"/nonexistent/in.xml\". No such file or directory.\r\n\r\n");
 }
 
 } // namespace

@@ -21,8 +21,8 @@ TEST(PelgraveConsole, StandardOutputThatCannotBeWrittenEndsTheRun) {
     fs::create_directories(root / "logs");
     testfiles::WriteBytes((root / "in.xml").string(), kDocument);
     testfiles::WriteBytes((root / "out.txt").string(), "old\r\n");
-    const RunResult r = RunPelgrave(root, {"in.xml", "out.txt"}, root / "logs",
-                                    StdoutTo("/dev/full"));
+    const RunResult r =
+        RunPelgrave(root, {"in.xml", "out.txt"}, root / "logs", StdoutTo("/dev/full"));
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, Report("EInOutError", "No space left on device"));
     // The very first line fails: the run never reaches the output file.

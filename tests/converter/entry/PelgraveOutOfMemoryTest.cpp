@@ -51,7 +51,7 @@ protected:
         const std::string done = Complete("in.xml", "out.txt");
         const bool cutShort = r.out.size() <= Writing("in.xml", "out.txt").size() &&
                               done.compare(0, r.out.size(), r.out) == 0;
-        if (r.code == 127 && r.out.empty()) return Outcome::NotStarted;  // loader could not map it
+        if (r.code == 127 && r.out.empty()) return Outcome::NotStarted; // loader could not map it
         if (r.code == 0 && r.out == done && r.err.empty() && outFile.empty() &&
             (fullAllocations < 0 || allocations == fullAllocations))
             return Outcome::Complete;
@@ -61,8 +61,8 @@ protected:
         }
         ADD_FAILURE() << what << ": exit " << r.code << ", signal " << r.signal << ", "
                       << allocations << " of " << fullAllocations << " allocations\nstdout:\n"
-                      << r.out << "\nstderr:\n" << r.err << "\nout.txt: " << outFile.size()
-                      << " bytes";
+                      << r.out << "\nstderr:\n"
+                      << r.err << "\nout.txt: " << outFile.size() << " bytes";
         return Outcome::Wrong;
     }
 
@@ -90,10 +90,10 @@ protected:
 struct LimitSweep {
     const char* name;
     std::string document;
-    std::vector<std::string> extraArgs;  // ignored by the converter, copied all the same
-    rlim_t span, step;                   // limits from the lowest the program starts under
-    std::string failedAfter;             // what some failed run printed before the report
-    bool reportNeeded;                   // false: "Out of memory." alone will do there
+    std::vector<std::string> extraArgs; // ignored by the converter, copied all the same
+    rlim_t span, step;                  // limits from the lowest the program starts under
+    std::string failedAfter;            // what some failed run printed before the report
+    bool reportNeeded;                  // false: "Out of memory." alone will do there
 };
 
 std::string Elements(int n) {
@@ -111,8 +111,13 @@ const LimitSweep kSweeps[] = {
     {"ArgumentCopy", kSmall, std::vector<std::string>(14, std::string(130000, 'x')), 3 * kMiB,
      48 * 1024, "", true},
     // Between one and two copies of the text: read whole, then parsed.
-    {"ParseOfALongComment", "<r><!--" + std::string(4 << 20, ' ') + "--><XMLVorbaneLevel/></r>",
-     {}, 13 * kMiB, 256 * 1024, Loading("in.xml"), true},
+    {"ParseOfALongComment",
+     "<r><!--" + std::string(4 << 20, ' ') + "--><XMLVorbaneLevel/></r>",
+     {},
+     13 * kMiB,
+     256 * 1024,
+     Loading("in.xml"),
+     true},
     {"ParseOfManyElements", Elements(20000), {}, 10 * kMiB, 160 * 1024, Loading("in.xml"), true},
 };
 
@@ -127,12 +132,11 @@ TEST_F(PelgraveOutOfMemory, AddressSpaceLimitsSweptAcrossEachAllocation) {
         std::map<Outcome, int> seen;
         bool failedThere = false;
         for (rlim_t limit = lowest; limit <= lowest + s.span; limit += s.step) {
-            const Outcome o = Run(s.extraArgs, LimitedTo(limit),
-                                  "limit " + std::to_string(limit));
+            const Outcome o = Run(s.extraArgs, LimitedTo(limit), "limit " + std::to_string(limit));
             ++seen[o];
-            failedThere |= (o == Outcome::OutOfMemory ||
-                            (o == Outcome::NoRoomForReport && !s.reportNeeded)) &&
-                           last.out == s.failedAfter;
+            failedThere |=
+                (o == Outcome::OutOfMemory || (o == Outcome::NoRoomForReport && !s.reportNeeded)) &&
+                last.out == s.failedAfter;
         }
         EXPECT_EQ(seen[Outcome::Wrong], 0);
         EXPECT_GT(seen[Outcome::Complete], 0) << "the sweep does not reach a complete run";

@@ -17,14 +17,14 @@ namespace fs = std::filesystem;
 
 struct RunResult {
     std::string out, err;
-    int code = -1;   // the exit code; -1 when the run did not exit
-    int signal = 0;  // the signal that ended the run, or 0
+    int code = -1;  // the exit code; -1 when the run did not exit
+    int signal = 0; // the signal that ended the run, or 0
 };
 
 struct RunOptions {
-    rlim_t addressSpace = 0;       // when not 0, the run's address-space limit in bytes
-    std::vector<std::string> env;  // "NAME=value", added to the environment
-    std::string stdoutPath;        // where standard output goes; empty: logs/stdout
+    rlim_t addressSpace = 0;      // when not 0, the run's address-space limit in bytes
+    std::vector<std::string> env; // "NAME=value", added to the environment
+    std::string stdoutPath;       // where standard output goes; empty: logs/stdout
 };
 inline RunOptions LimitedTo(rlim_t bytes) {
     RunOptions o;
@@ -53,8 +53,8 @@ inline RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>
     for (char** e = environ; *e; ++e) envp.push_back(*e);
     for (const auto& e : options.env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    const std::string outLog = options.stdoutPath.empty() ? (logs / "stdout").string()
-                                                          : options.stdoutPath;
+    const std::string outLog =
+        options.stdoutPath.empty() ? (logs / "stdout").string() : options.stdoutPath;
     const std::string errLog = (logs / "stderr").string();
     const rlimit limit{options.addressSpace, options.addressSpace};
 
@@ -62,7 +62,7 @@ inline RunResult RunPelgrave(const fs::path& cwd, const std::vector<std::string>
     const pid_t pid = ::fork();
     if (pid < 0) return r;
     if (pid == 0) {
-        ::alarm(60);  // kept across exec
+        ::alarm(60); // kept across exec
         const int in = ::open("/dev/null", O_RDONLY);
         const int out = ::open(outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -32,7 +32,7 @@ QWidget* TopLevel(const char* name) {
 }
 
 void Tick(QTimer* timer) {
-    if (++seen.ticks > 150) {  // 15 s: give up rather than hang
+    if (++seen.ticks > 150) { // 15 s: give up rather than hang
         timer->stop();
         QCoreApplication::quit();
         return;
@@ -48,7 +48,8 @@ void Tick(QTimer* timer) {
     QWidget* log = TopLevel("LoadingFrm");
     seen.logHidden = log && !log->isVisible();
     seen.hasIcon = !QApplication::windowIcon().isNull();
-    seen.frame = editor->menuBar() && editor->statusBar() && editor->findChild<QToolBar*>("ToolBar1");
+    seen.frame =
+        editor->menuBar() && editor->statusBar() && editor->findChild<QToolBar*>("ToolBar1");
     timer->stop();
     editor->close();
 }
@@ -73,12 +74,14 @@ TEST(HostPath, MainRunsToItsEndAndExportsNothingElse) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(dlsym(lib, "InitCTypes"), nullptr);
     EXPECT_EQ(dlsym(lib, "_Z10InitCTypesv"), nullptr);
-    EXPECT_EQ(dlsym(lib, "_Z6LogMsgP11TLoadingFrmRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb"),
-              nullptr);
+    EXPECT_EQ(
+        dlsym(lib,
+              "_Z6LogMsgP11TLoadingFrmRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb"),
+        nullptr);
 
     qAddPreRoutine(&Script);
     entry();
-    EXPECT_EQ(QCoreApplication::instance(), nullptr);  // main freed its application
+    EXPECT_EQ(QCoreApplication::instance(), nullptr); // main freed its application
     EXPECT_EQ(dlclose(lib), 0);
 
     EXPECT_LE(seen.ticks, 150) << "the editor window never came up";

@@ -85,9 +85,9 @@ protected:
         TMainFrm* frm = Window<TMainFrm>();
         frm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
-        QTest::keyClick(frm, Qt::Key_F2);  // "Pokaż log"
-        frm->Eksportujdoplikugry1->trigger();  // shows the output window
-        frm->Oprogramie1->trigger();           // the about window
+        QTest::keyClick(frm, Qt::Key_F2);     // "Pokaż log"
+        frm->Eksportujdoplikugry1->trigger(); // shows the output window
+        frm->Oprogramie1->trigger();          // the about window
         ASSERT_TRUE(Window<TLoadingFrm>()->isVisible());
         ASSERT_TRUE(Window<TOutputFrm>()->isVisible());
         ASSERT_TRUE(Window<TAboutFrm>()->isVisible());
@@ -96,7 +96,7 @@ protected:
     }
 
     vcl::ScriptedDialogs dialogs;
-    std::vector<std::string> started;  // what "Restart programu" started
+    std::vector<std::string> started; // what "Restart programu" started
     QString saved;
     int ticks = 0;
     bool scriptRan = false;
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(MainRun, ClosingTheEditorEndsMainWhateverWindowsAreUp) {
-    ASSERT_TRUE(QDir::setCurrent(VORBANE_OUT_DIR));  // the sample data and orvan.so
+    ASSERT_TRUE(QDir::setCurrent(VORBANE_OUT_DIR)); // the sample data and orvan.so
     const struct {
         const char* name;
         std::function<void()> close;
@@ -140,7 +140,7 @@ TEST_F(MainRun, ClosingTheEditorEndsMainWhateverWindowsAreUp) {
 // itself fails, which no handler guards. The crash box comes while the application
 // object is still there, and main returns when it is closed.
 TEST_F(MainRun, AFaultWhileTheWindowsAreMadeShowsTheCrashBox) {
-    testfiles::TempDir empty;  // no data: the loading fails at once
+    testfiles::TempDir empty; // no data: the loading fails at once
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(empty.Path())));
     bool appAtCrashBox = false;
     dialogs.OnCall = [&](const vcl::ScriptedDialogs::Call&) {
@@ -148,7 +148,7 @@ TEST_F(MainRun, AFaultWhileTheWindowsAreMadeShowsTheCrashBox) {
         appAtCrashBox = QCoreApplication::instance() != nullptr;
     };
     RunMain([] { Window<TMainFrm>()->close(); });
-    EXPECT_FALSE(scriptRan);  // the loop never ran
+    EXPECT_FALSE(scriptRan); // the loop never ran
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
     EXPECT_EQ(Window<TLoadingFrm>(), nullptr);
     EXPECT_EQ(Window<TMainFrm>(), nullptr);

@@ -27,11 +27,11 @@ struct FakeNode {
 
 class FakeHost : public TCatalogueHost {
 public:
-    std::vector<std::string> Lines;     // log lines
-    std::vector<std::string> Captions;  // captions only
-    std::vector<std::string> Messages;  // plain boxes
-    std::vector<std::string> Reports;   // "event|action|message"
-    std::deque<FakeNode> Nodes;         // in order of adding
+    std::vector<std::string> Lines;    // log lines
+    std::vector<std::string> Captions; // captions only
+    std::vector<std::string> Messages; // plain boxes
+    std::vector<std::string> Reports;  // "event|action|message"
+    std::deque<FakeNode> Nodes;        // in order of adding
     std::string Header0, Header1;
     int Hidden = 0;
 
@@ -57,8 +57,7 @@ public:
         std::vector<std::string> out;
         for (const FakeNode& n : Nodes) {
             std::string pad;
-            for (FakeNode* p = n.Parent; p; p = p->Parent)
-                pad += "  ";
+            for (FakeNode* p = n.Parent; p; p = p->Parent) pad += "  ";
             out.push_back(pad + n.Text + (n.Data ? " [" + n.Data->Name + "]" : ""));
         }
         return out;

@@ -12,9 +12,12 @@ using Categories = CatalogueTest;
 
 TEST_F(Categories, KindWordsCompareWithCase) {
     ASSERT_EQ(Load(Catalogue("",
-        "<a radius=\"1\" kind=\"bot\"/><b radius=\"1\" kind=\"build\"/><c radius=\"1\" kind=\"alien\"/>"
-        "<d radius=\"1\" kind=\"portable\"/><e radius=\"1\" kind=\"decor\"/><f radius=\"1\" kind=\"Bot\"/>"
-        "<g radius=\"1\" kind=\"marker\"/><h radius=\"0.25\"/>")), "");
+                             "<a radius=\"1\" kind=\"bot\"/><b radius=\"1\" kind=\"build\"/><c "
+                             "radius=\"1\" kind=\"alien\"/>"
+                             "<d radius=\"1\" kind=\"portable\"/><e radius=\"1\" "
+                             "kind=\"decor\"/><f radius=\"1\" kind=\"Bot\"/>"
+                             "<g radius=\"1\" kind=\"marker\"/><h radius=\"0.25\"/>")),
+              "");
     std::vector<int> kinds;
     for (int i = 0; i < catalogue.CatsList->Count(); ++i)
         kinds.push_back(catalogue.CatsList->Items(i)->Kind);
@@ -25,8 +28,11 @@ TEST_F(Categories, KindWordsCompareWithCase) {
 TEST_F(Categories, CategoriesWithoutPictureShareOnePlaceholder) {
     data.Picture("items_img/own.png", Qt::blue);
     data.Picture("items_img/own2.png", Qt::green);
-    ASSERT_EQ(Load(Catalogue("",
-        "<own radius=\"1\"/><plain radius=\"1\"/><own2 radius=\"1\"/><other radius=\"1\"/>")), "");
+    ASSERT_EQ(
+        Load(Catalogue(
+            "",
+            "<own radius=\"1\"/><plain radius=\"1\"/><own2 radius=\"1\"/><other radius=\"1\"/>")),
+        "");
     ASSERT_TRUE(catalogue.NoImagePicture);
     EXPECT_EQ(Cat("plain")->Picture, catalogue.NoImagePicture);
     EXPECT_EQ(Cat("other")->Picture, catalogue.NoImagePicture);
@@ -39,9 +45,12 @@ TEST_F(Categories, CategoriesWithoutPictureShareOnePlaceholder) {
 
 TEST_F(Categories, TwoElementsWithOneTagMakeTwoCategoriesTheFirstWins) {
     ASSERT_EQ(Load(Catalogue("<S><ApplyFor cats=\"dup\"/><Property name=\"s\" value=\"1\"/></S>",
-        "<dup title=\"Pierwszy\" radius=\"1\" kind=\"bot\"><Property name=\"own\" value=\"1\"/></dup>"
-        "<dup title=\"Drugi\" radius=\"2\" kind=\"decor\"><Property name=\"two\" value=\"2\"/></dup>",
-        "<Item name=\"dup\"/>")), "");
+                             "<dup title=\"Pierwszy\" radius=\"1\" kind=\"bot\"><Property "
+                             "name=\"own\" value=\"1\"/></dup>"
+                             "<dup title=\"Drugi\" radius=\"2\" kind=\"decor\"><Property "
+                             "name=\"two\" value=\"2\"/></dup>",
+                             "<Item name=\"dup\"/>")),
+              "");
     ASSERT_EQ(catalogue.CatsList->Count(), 2);
     TCCat* first = catalogue.CatsList->Items(0);
     TCCat* second = catalogue.CatsList->Items(1);
@@ -55,7 +64,9 @@ TEST_F(Categories, TwoElementsWithOneTagMakeTwoCategoriesTheFirstWins) {
 }
 
 TEST_F(Categories, PolishTitlesAreReadFromCodePage1250) {
-    ASSERT_EQ(Load(Catalogue("", "<z title=\"Żółć gęślą\" radius=\"1\"/>", "<Node title=\"Łąka\"/>")), "");
+    ASSERT_EQ(
+        Load(Catalogue("", "<z title=\"Żółć gęślą\" radius=\"1\"/>", "<Node title=\"Łąka\"/>")),
+        "");
     EXPECT_EQ(Cat("z")->Title, "Żółć gęślą");
     EXPECT_EQ(host.Nodes[0].Text, "Łąka");
 }
@@ -63,7 +74,7 @@ TEST_F(Categories, PolishTitlesAreReadFromCodePage1250) {
 TEST_F(Categories, ACatalogueCutShortLoadsWhatWasReadBeforeTheFault) {
     std::string xml = Catalogue("", "<a title=\"A\" radius=\"1\"/><b title=\"B\" radius=\"1\"/>",
                                 "<Item name=\"a\"/><Node title=\"N\"><Item name=\"b\"/></Node>");
-    xml = xml.substr(0, xml.find("<Item name=\"b\"") + 9);  // ends inside the second Item
+    xml = xml.substr(0, xml.find("<Item name=\"b\"") + 9); // ends inside the second Item
     ASSERT_EQ(Load(xml), "");
     EXPECT_EQ(host.Outline().front(), "A [a]");
     EXPECT_LE(host.Outline().size(), 3u);
@@ -96,16 +107,14 @@ TEST_F(Categories, TheSampleDataLoadsCleanly) {
         ++kinds[catalogue.CatsList->Items(i)->Kind];
         own += catalogue.CatsList->Items(i)->Picture != catalogue.NoImagePicture;
     }
-    for (int k = 0; k < 6; ++k)
-        EXPECT_GT(kinds[k], 0) << "kind " << k;
+    for (int k = 0; k < 6; ++k) EXPECT_GT(kinds[k], 0) << "kind " << k;
     EXPECT_GT(own, 0);
     EXPECT_LT(own, catalogue.CatsList->Count());
     EXPECT_GT(catalogue.QuotedProps->Count(), 0);
     EXPECT_EQ(editor.Document.Relief().size(), QSize(161, 161));
     // Every category appears in the tree once.
     int leaves = 0;
-    for (const FakeNode& n : host.Nodes)
-        leaves += n.Data != nullptr;
+    for (const FakeNode& n : host.Nodes) leaves += n.Data != nullptr;
     EXPECT_EQ(leaves, catalogue.CatsList->Count());
 }
 

@@ -36,10 +36,10 @@ const char* const kStep9 = "Kończenie ładowania...";
 
 struct EndCase {
     const char* Name;
-    std::function<std::string(const DataDir&)> Setup;  // returns items.xml, "" = no file
+    std::function<std::string(const DataDir&)> Setup; // returns items.xml, "" = no file
     const char* LastLine;
-    const char* InError;                                // part of the error text
-    std::function<void(const TEditor&)> Check;          // what remains
+    const char* InError;                       // part of the error text
+    std::function<void(const TEditor&)> Check; // what remains
 };
 
 void NoPlaceholders(const TEditor& editor) {
@@ -71,8 +71,9 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         {"no PhotoFormat", [](const DataDir&) { return Catalogue(kSets, kCats, kMenu, ""); },
          kStep2, "PhotoFormat", NoPlaceholders},
         {"no extension",
-         [](const DataDir&) { return Catalogue(kSets, kCats, kMenu, "<PhotoFormat/>"); },
-         kStep4, "", [](const TEditor& editor) {
+         [](const DataDir&) { return Catalogue(kSets, kCats, kMenu, "<PhotoFormat/>"); }, kStep4,
+         "",
+         [](const TEditor& editor) {
              ASSERT_TRUE(editor.Catalogue.NothingPicture);
              EXPECT_TRUE(editor.Catalogue.NothingPicture->isNull());
              EXPECT_FALSE(editor.Catalogue.NoImagePicture);
@@ -84,14 +85,23 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
          },
          kStep4, "qqz",
          [](const TEditor& editor) { EXPECT_TRUE(editor.Catalogue.NothingPicture->isNull()); }},
-        {"nothing missing", [](const DataDir& d) { d.Remove("special_img/nothing.png"); return Good(); },
-         kStep4, "nothing.png", [](const TEditor& editor) {
+        {"nothing missing",
+         [](const DataDir& d) {
+             d.Remove("special_img/nothing.png");
+             return Good();
+         },
+         kStep4, "nothing.png",
+         [](const TEditor& editor) {
              EXPECT_TRUE(editor.Catalogue.NothingPicture->isNull());
              EXPECT_FALSE(editor.Catalogue.NoImagePicture);
          }},
         {"noimg unreadable",
-         [](const DataDir& d) { d.Bytes("special_img/noimg.png", "not a picture"); return Good(); },
-         kStep4, "", [](const TEditor& editor) {
+         [](const DataDir& d) {
+             d.Bytes("special_img/noimg.png", "not a picture");
+             return Good();
+         },
+         kStep4, "",
+         [](const TEditor& editor) {
              EXPECT_FALSE(editor.Catalogue.NothingPicture->isNull());
              ASSERT_TRUE(editor.Catalogue.NoImagePicture);
              EXPECT_TRUE(editor.Catalogue.NoImagePicture->isNull());
@@ -100,14 +110,25 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         {"no Categories", [](const DataDir&) { return Without("Categories"); }, kStep5,
          "Categories",
          [](const TEditor& editor) { EXPECT_EQ(editor.Catalogue.CatsList->Count(), 0); }},
-        {"radius missing", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\"/><C radius=\"1\"/>"); },
+        {"radius missing",
+         [](const DataDir&) {
+             return WithCats("<A radius=\"1\"/><B title=\"Bb\"/><C radius=\"1\"/>");
+         },
          kStep5, "''", BrokenBInList},
-        {"radius empty", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\" radius=\"\"/>"); },
+        {"radius empty",
+         [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\" radius=\"\"/>"); },
          kStep5, "''", BrokenBInList},
-        {"radius malformed", [](const DataDir&) { return WithCats("<A radius=\"1\"/><B title=\"Bb\" radius=\"2.5m\"/>"); },
+        {"radius malformed",
+         [](const DataDir&) {
+             return WithCats("<A radius=\"1\"/><B title=\"Bb\" radius=\"2.5m\"/>");
+         },
          kStep5, "2", BrokenBInList},
         {"category picture unreadable",
-         [](const DataDir& d) { d.Bytes("items_img/B.png", "junk"); return Good(); }, kStep5, "",
+         [](const DataDir& d) {
+             d.Bytes("items_img/B.png", "junk");
+             return Good();
+         },
+         kStep5, "",
          [](const TEditor& editor) {
              ASSERT_EQ(editor.Catalogue.CatsList->Count(), 2);
              const TCCat* b = editor.Catalogue.CatsList->Items(1);
@@ -133,19 +154,29 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         {"leading comma", [](const DataDir&) { return CatsFor(",A"); }, kStep6, "\"\"",
          [](const TEditor& editor) { EXPECT_EQ(PropsOfA(editor), ""); }},
         {"no Categories_menu", [](const DataDir&) { return Without("Categories_menu"); }, kStep8,
-         "Categories_menu", [](const TEditor& editor) {
+         "Categories_menu",
+         [](const TEditor& editor) {
              EXPECT_EQ(PropsOfA(editor), "s");
              EXPECT_EQ(editor.View.ViewX2, 0.0f);
          }},
-        {"defmap missing", [](const DataDir& d) { d.Remove("defmap.bmp"); return Good(); }, kStep9,
-         "defmap.bmp", [](const TEditor& editor) {
+        {"defmap missing",
+         [](const DataDir& d) {
+             d.Remove("defmap.bmp");
+             return Good();
+         },
+         kStep9, "defmap.bmp",
+         [](const TEditor& editor) {
              EXPECT_EQ(editor.View.ViewX1, -400.0f);
              EXPECT_EQ(editor.View.ViewY1, -400.0f);
              EXPECT_EQ(editor.View.ViewX2, 400.0f);
              EXPECT_EQ(editor.View.ViewY2, 400.0f);
              EXPECT_TRUE(editor.Document.Relief().isNull());
          }},
-        {"defmap unreadable", [](const DataDir& d) { d.Bytes("defmap.bmp", "BMxx"); return Good(); },
+        {"defmap unreadable",
+         [](const DataDir& d) {
+             d.Bytes("defmap.bmp", "BMxx");
+             return Good();
+         },
          kStep9, "", [](const TEditor& editor) { EXPECT_TRUE(editor.Document.Relief().isNull()); }},
     };
     for (const EndCase& c : cases) {
@@ -154,8 +185,7 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         DataDir data;
         FakeHost host;
         const std::string xml = c.Setup(data);
-        if (!xml.empty())
-            data.Write(xml);
+        if (!xml.empty()) data.Write(xml);
         std::string error;
         try {
             StartEditor(editor, host, data.Dir());
@@ -166,11 +196,11 @@ TEST(LoadingEnds, InTheStepOfItsCause) {
         EXPECT_NE(error.find(c.InError), std::string::npos) << error;
         ASSERT_FALSE(host.Lines.empty());
         EXPECT_EQ(host.Lines.back(), c.LastLine);
-        EXPECT_EQ(host.Hidden, 0);  // the log window stays shown
+        EXPECT_EQ(host.Hidden, 0); // the log window stays shown
         // Whatever a later step would create is there, empty, for the commands that follow.
         ASSERT_TRUE(editor.Document.IsOpen());
         EXPECT_TRUE(editor.Document.Objects().empty());
-        ASSERT_TRUE(editor.Document.IsOpen());  // with its relief
+        ASSERT_TRUE(editor.Document.IsOpen()); // with its relief
         ASSERT_TRUE(editor.Catalogue.QuotedProps);
         c.Check(editor);
     }
@@ -183,12 +213,13 @@ TEST(LoadingEnds, ACompleteLoadingLogsEveryStepAndHidesTheLog) {
     data.Write(Good());
     StartEditor(editor, host, data.Dir());
     EXPECT_EQ(host.Lines, (std::vector<std::string>{
-        "Przygotowywanie programu do działania...", kStep2, kStep4, kStep5, kStep6,
-        "Ładowanie załączonych i podstawowych właściwości...", kStep8, kStep9,
-        "Ukończono ładowanie danych."}));
-    EXPECT_EQ(host.Captions, (std::vector<std::string>{
-        "Ładowanie właściwości załączanej: S", "Ładowanie właściwości kategorii: A",
-        "Ładowanie właściwości kategorii: B", "Tworzenie elementu: \"A\""}));
+                              "Przygotowywanie programu do działania...", kStep2, kStep4, kStep5,
+                              kStep6, "Ładowanie załączonych i podstawowych właściwości...", kStep8,
+                              kStep9, "Ukończono ładowanie danych."}));
+    EXPECT_EQ(host.Captions,
+              (std::vector<std::string>{
+                  "Ładowanie właściwości załączanej: S", "Ładowanie właściwości kategorii: A",
+                  "Ładowanie właściwości kategorii: B", "Tworzenie elementu: \"A\""}));
     EXPECT_EQ(host.Hidden, 1);
     EXPECT_EQ(editor.Document.Relief().size(), QSize(161, 161));
     EXPECT_EQ(editor.View.Scale, 1.0);

@@ -38,7 +38,7 @@ TEST_F(MapFile, SavingTwoOverFourKeepsTheRest) {
     SaveMapFile(file, two);
 
     Open(file);
-    EXPECT_EQ(document.ReliefPath(), "relief.bmp");  // the old info section stays
+    EXPECT_EQ(document.ReliefPath(), "relief.bmp"); // the old info section stays
     EXPECT_EQ(document.Relief().width(), 2);
     ASSERT_EQ(objects.size(), 4u);
     EXPECT_FLOAT_EQ(objects[0]->Pos.X, -12.5f);
@@ -78,14 +78,14 @@ TEST_F(MapFile, ObjectWithoutCategoryReadsBackWithoutOne) {
     SaveMapFile(Path("nocat.vnx"), one);
     Open(Path("nocat.vnx"));
     ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]->Cat, nullptr);  // not the category "null"
+    EXPECT_EQ(objects[0]->Cat, nullptr); // not the category "null"
 }
 
 TEST_F(MapFile, InfoAndTypeInOtherCase) {
     Open(CopyFixture("other_case.vnx"));
     EXPECT_EQ(document.ReliefPath(), "relief.bmp");
     ASSERT_EQ(objects.size(), 2u);
-    EXPECT_EQ(CatName(*objects[0]), "null");  // Info is an object too
+    EXPECT_EQ(CatName(*objects[0]), "null"); // Info is an object too
     EXPECT_FLOAT_EQ(objects[0]->Pos.X, 0);
     EXPECT_EQ(PropsOf(*objects[0]), (Props{{"relief", "relief.bmp"}}));
     EXPECT_EQ(CatName(*objects[1]), "Tree");
@@ -155,8 +155,7 @@ TEST_F(MapFile, SavingOverAFileGivesTheBytesOfKeyByKeyWrites) {
 TEST_F(MapFile, SaveOnAFullDeviceLeavesTheFileAsItWas) {
     const std::string small = Path("small");
     ASSERT_TRUE(std::filesystem::create_directory(small));
-    if (!faultfs::MountSmallFolder(small, 4096))
-        GTEST_SKIP() << "cannot mount a small folder here";
+    if (!faultfs::MountSmallFolder(small, 4096)) GTEST_SKIP() << "cannot mount a small folder here";
     const std::string file = small + "/m.vnx";
     const std::string before = ReadBytes(Fixture("four_objects.vnx"));
     WriteBytes(file, before);
@@ -189,13 +188,13 @@ TEST_F(MapFile, HeadingSavedUnderPointOpenedUnderComma) {
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_FLOAT_EQ(objects[0]->Pos.X, 1.25f);
     EXPECT_FLOAT_EQ(objects[0]->Pos.Y, -2.5f);
-    EXPECT_FLOAT_EQ(objects[0]->Dir, 0);  // "1.5" is no number under ','
+    EXPECT_FLOAT_EQ(objects[0]->Dir, 0); // "1.5" is no number under ','
     EXPECT_FLOAT_EQ(objects[1]->Dir, 2);
 }
 
 TEST_F(MapFile, BadPosStopsWithTheObjectKept) {
     EXPECT_THROW(Open(CopyFixture("bad_pos.vnx")), vcl::EConvertError);
-    ASSERT_EQ(objects.size(), 2u);  // obj2 is never read
+    ASSERT_EQ(objects.size(), 2u); // obj2 is never read
     EXPECT_EQ(CatName(*objects[1]), "Tree");
     EXPECT_FLOAT_EQ(objects[1]->Dir, 0);
     EXPECT_EQ(objects[1]->Props->Count(), 0);
@@ -236,11 +235,11 @@ TEST_F(MapFile, HeadingBeyondTheFloatRangeReadsAsZero) {
     } cases[] = {
         {"1e39", 0},
         {"-1e39", 0},
-        {"3.4028236e38", 0},       // past the halfway point to the next power of two
-        {"1e400", 0},              // beyond a double too
+        {"3.4028236e38", 0}, // past the halfway point to the next power of two
+        {"1e400", 0},        // beyond a double too
         {"3.4e38", 3.4e38f},
         {"-3.4e38", -3.4e38f},
-        {"3.40282356e38", FLT_MAX},  // rounds down to the largest float
+        {"3.40282356e38", FLT_MAX}, // rounds down to the largest float
         {"1e-50", 0},
         {"1.5", 1.5f},
     };
@@ -277,8 +276,8 @@ TEST_F(MapFile, ReliefPathWithBackslashes) {
         {"relief.bmp", "relief.bmp", 2},
     };
     for (const auto& c : cases) {
-        WriteBytes(Path("r.vnx"), std::string("[info]\r\nrelief=") + c.written +
-                                      "\r\n[obj0]\r\npos=1;1\r\n");
+        WriteBytes(Path("r.vnx"),
+                   std::string("[info]\r\nrelief=") + c.written + "\r\n[obj0]\r\npos=1;1\r\n");
         document.Clear();
         Open(Path("r.vnx"));
         EXPECT_EQ(document.ReliefPath(), c.path) << c.written;

@@ -19,21 +19,25 @@ protected:
 
 TEST_F(QuotedNames, OnceInTheCaseFirstMetOnlyForExactlyOne) {
     ASSERT_EQ(Load(Catalogue(
-        "<S><ApplyFor cats=\"B\"/><Optional name=\"Script\" value=\"\" quoted=\"1\"/></S>"
-        "<Unused><Property name=\"ghost\" value=\"\" quoted=\"1\"/></Unused>",
-        "<A radius=\"1\"><Property name=\"name\" value=\"\" quoted=\"1\"/>"
-        "<Property name=\"a\" value=\"\" quoted=\"yes\"/><Property name=\"b\" value=\"\" quoted=\"11\"/>"
-        "<Property name=\"c\" value=\"\" quoted=\" 1\"/><Property name=\"d\" value=\"\" quoted=\"\"/></A>"
-        "<B radius=\"1\"><Property name=\"NAME\" value=\"\" quoted=\"1\"/>"
-        "<Optional name=\"script\" value=\"\" quoted=\"1\"/></B>")), "");
+                  "<S><ApplyFor cats=\"B\"/><Optional name=\"Script\" value=\"\" quoted=\"1\"/></S>"
+                  "<Unused><Property name=\"ghost\" value=\"\" quoted=\"1\"/></Unused>",
+                  "<A radius=\"1\"><Property name=\"name\" value=\"\" quoted=\"1\"/>"
+                  "<Property name=\"a\" value=\"\" quoted=\"yes\"/><Property name=\"b\" value=\"\" "
+                  "quoted=\"11\"/>"
+                  "<Property name=\"c\" value=\"\" quoted=\" 1\"/><Property name=\"d\" value=\"\" "
+                  "quoted=\"\"/></A>"
+                  "<B radius=\"1\"><Property name=\"NAME\" value=\"\" quoted=\"1\"/>"
+                  "<Optional name=\"script\" value=\"\" quoted=\"1\"/></B>")),
+              "");
     // The set for B comes first, so Script is met before A's own name.
     EXPECT_EQ(Quoted(), (std::vector<std::string>{"Script", "name"}));
 }
 
 TEST_F(QuotedNames, RecordedEvenWhenTheElementFailsRightAfter) {
     ASSERT_EQ(Load(Catalogue("",
-        "<A radius=\"1\"><Stray name=\"early\" value=\"\" quoted=\"1\"/>"
-        "<Property name=\"late\" value=\"\" quoted=\"1\"/></A>")), "");
+                             "<A radius=\"1\"><Stray name=\"early\" value=\"\" quoted=\"1\"/>"
+                             "<Property name=\"late\" value=\"\" quoted=\"1\"/></A>")),
+              "");
     EXPECT_EQ(Quoted(), (std::vector<std::string>{"early"}));
     EXPECT_EQ(host.Messages, (std::vector<std::string>{"Blad podczas przetwarzania: early"}));
     EXPECT_EQ(Cat("A")->PropList.Count(), 0);
@@ -57,10 +61,13 @@ TEST_F(QuotedNames, CreatedEmptyByEveryLoading) {
 TEST(QuotedLookUp, CaseFoldedWhateverTheLetters) {
     TQuotedProps quoted;
     for (const char* n : {"desc", "Zażółć", "\u212A", "ſ", "Script"}) quoted.Add(n);
-    const struct { const char* name; int index; } cases[] = {
-        {"desc", 0}, {"DESC", 0}, {"Desc", 0}, {"des", -1}, {"descs", -1}, {"ZAŻÓŁĆ", 1},
-        {"zażółć", 1}, {"zazolc", -1}, {"k", 2}, {"K", 2}, {"\u212A", 2}, {"s", 3}, {"S", 3},
-        {"script", 4}, {"", -1}, {"d\u00E9sc", -1},
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {
+        {"desc", 0},   {"DESC", 0},    {"Desc", 0}, {"des", -1},       {"descs", -1}, {"ZAŻÓŁĆ", 1},
+        {"zażółć", 1}, {"zazolc", -1}, {"k", 2},    {"K", 2},          {"\u212A", 2}, {"s", 3},
+        {"S", 3},      {"script", 4},  {"", -1},    {"d\u00E9sc", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(quoted.IndexOf(c.name), c.index) << c.name;
 }

@@ -14,8 +14,8 @@ using namespace scenetest;
 namespace {
 
 struct RecordingHost : ISceneImportHost {
-    std::vector<std::pair<std::string, bool>> log;  // message, toLog
-    int resetAt = -1;                               // log size when the reset came
+    std::vector<std::pair<std::string, bool>> log; // message, toLog
+    int resetAt = -1;                              // log size when the reset came
     void Log(const std::string& m, bool toLog) override { log.emplace_back(m, toLog); }
     void ResetWorkingDir() override { resetAt = static_cast<int>(log.size()); }
 };
@@ -38,7 +38,7 @@ TEST_F(SceneImport, LogsEveryStageAndAppends) {
                            {"Przetwarzanie: `pos=-3.5;4.25 dir=1.5 name=\"Wieża\"`", false},
                            {"Zakończono przetwarzanie.", true}}));
     EXPECT_EQ(host.resetAt, 1);
-    ASSERT_EQ(doc.Objects().size(), 3u);  // the earlier object stays first
+    ASSERT_EQ(doc.Objects().size(), 3u); // the earlier object stays first
     EXPECT_FLOAT_EQ(doc.Objects()[0]->Pos.X, 8);
     EXPECT_EQ(CatName(*doc.Objects()[1]), "TitaniumOre");
     EXPECT_FLOAT_EQ(doc.Objects()[1]->Pos.Y, 2);
@@ -68,7 +68,7 @@ TEST_F(SceneImport, BadPosStopsAndKeepsWhatWasStored) {
     } catch (const vcl::EConvertError& e) {
         EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
     }
-    ASSERT_EQ(doc.Objects().size(), 3u);  // the last line is never read
+    ASSERT_EQ(doc.Objects().size(), 3u); // the last line is never read
     EXPECT_FLOAT_EQ(doc.Objects()[1]->Pos.X, 3);
     const TCObject& failed = *doc.Objects()[2];
     EXPECT_EQ(CatName(failed), "TitaniumOre");
@@ -91,8 +91,7 @@ TEST_F(SceneImport, MissingFileLogsOnlyTheFirstLine) {
 // Binary junk, a 10 MB line and a quote never closed leave a sound document.
 TEST_F(SceneImport, JunkInputKeepsTheDocumentSound) {
     std::string junk;
-    for (int i = 0; i < 4096; ++i)
-        junk += static_cast<char>((i * 37) & 0xFF);
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 37) & 0xFF);
     std::string bytes = "CreateObject " + junk + "\r\n";
     bytes += "CreateObject big=" + std::string(10 * 1024 * 1024, 'x') + "\n";
     bytes += "CreateObject open=\"never closed pos=1;2\n";
@@ -107,15 +106,14 @@ TEST_F(SceneImport, JunkInputKeepsTheDocumentSound) {
         // junk may hold a pos or dir pair; the import then stops there
     }
     ASSERT_FALSE(doc.Objects().empty());
-    for (const auto& obj : doc.Objects())
-        ASSERT_TRUE(obj && obj->Props);
+    for (const auto& obj : doc.Objects()) ASSERT_TRUE(obj && obj->Props);
     if (host.log.back().first == "Zakończono przetwarzanie.") {
         ASSERT_GE(doc.Objects().size(), 4u);
         const TCObject& big = *doc.Objects()[doc.Objects().size() - 3];
         ASSERT_EQ(big.Props->Count(), 1);
         EXPECT_EQ(big.Props->Items(0).Value.size(), 10u * 1024 * 1024);
         EXPECT_EQ(doc.Objects()[doc.Objects().size() - 2]->Props->Count(), 0);
-        EXPECT_EQ(CatName(*doc.Objects().back()), "A");  // nothing of the open quote carried over
+        EXPECT_EQ(CatName(*doc.Objects().back()), "A"); // nothing of the open quote carried over
     }
 }
 

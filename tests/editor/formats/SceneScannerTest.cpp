@@ -10,8 +10,8 @@ using namespace scenetest;
 namespace {
 
 struct ScanCase {
-    const char* line;   // the whole scene-file line
-    const char* cat;    // category name, "<none>" for none
+    const char* line; // the whole scene-file line
+    const char* cat;  // category name, "<none>" for none
     float x, y, dir;
     Props props;
 };
@@ -21,9 +21,14 @@ TEST(SceneScanner, LinesGiveObjects) {
     auto cats = MakeCats({"TitaniumOre", "XP", "X"});
     const ScanCase cases[] = {
         {"CreateObject", "<none>", 0, 0, 0, {}},
-        {"CreateObject ", "<none>", 0, 0, 0, {}},  // 13 characters: empty parameter text
+        {"CreateObject ", "<none>", 0, 0, 0, {}}, // 13 characters: empty parameter text
         {"CreateObject type=TitaniumOre pos=1;2", "TitaniumOre", 1, 2, 0, {}},
-        {"CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre ", "TitaniumOre", 12.5f, -3, 1.5f, {}},
+        {"CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre ",
+         "TitaniumOre",
+         12.5f,
+         -3,
+         1.5f,
+         {}},
         // the 13th character goes whatever it is
         {"CreateObjectXpos=1;2", "<none>", 1, 2, 0, {}},
         {"CreateObject\xc4\x85pos=3;4", "<none>", 3, 4, 0, {}},
@@ -65,18 +70,17 @@ TEST(SceneScanner, LinesGiveObjects) {
 }
 
 TEST(SceneScanner, OnlyLinesStartingWithTheCommandCount) {
-    const auto params = CollectSceneParams({" CreateObject pos=1;1", "\tCreateObject pos=1;1",
-                                            "createobject pos=1;1", "CreateTerrain x=1", "",
-                                            "// CreateObject", "CreateObjects pos=1;1",
-                                            "CreateObject pos=2;2"});
+    const auto params =
+        CollectSceneParams({" CreateObject pos=1;1", "\tCreateObject pos=1;1",
+                            "createobject pos=1;1", "CreateTerrain x=1", "", "// CreateObject",
+                            "CreateObjects pos=1;1", "CreateObject pos=2;2"});
     EXPECT_EQ(params, (std::vector<std::string>{" pos=1;1", "pos=2;2"}));
 }
 
 TEST(SceneScanner, StoresEachValueAsItEnds) {
     std::vector<std::pair<std::string, std::string>> stored;
-    ScanSceneParams("name=ab cd x=1", [&](const std::string& k, const std::string& v) {
-        stored.emplace_back(k, v);
-    });
+    ScanSceneParams("name=ab cd x=1",
+                    [&](const std::string& k, const std::string& v) { stored.emplace_back(k, v); });
     EXPECT_EQ(stored, (Props{{"name", "ab"}, {"name", "cd"}, {"x", "1"}}));
 }
 

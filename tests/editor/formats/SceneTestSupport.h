@@ -78,8 +78,7 @@ inline std::unique_ptr<TCObject> MakeObject(TCCat* cat, float x, float y, float 
     obj->Pos = {x, y};
     obj->Dir = dir;
     obj->Props = std::make_unique<TPropsList>();
-    for (const auto& [k, v] : props)
-        obj->Props->SetProp(k, v);
+    for (const auto& [k, v] : props) obj->Props->SetProp(k, v);
     return obj;
 }
 
@@ -90,8 +89,7 @@ inline TCObject& Put(TMapDocument& doc, TCCat* cat, float x, float y, float dir,
     obj.Cat = cat;
     obj.Pos = {x, y};
     obj.Dir = dir;
-    for (const auto& [k, v] : props)
-        obj.Props->SetProp(k, v);
+    for (const auto& [k, v] : props) obj.Props->SetProp(k, v);
     return obj;
 }
 

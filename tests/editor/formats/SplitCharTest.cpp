@@ -12,17 +12,9 @@ struct SplitCase {
 
 TEST(SplitChar, PiecesBetweenCommas) {
     const SplitCase cases[] = {
-        {"", {}},
-        {"A", {"A"}},
-        {"A,B", {"A", "B"}},
-        {"A,,B", {"A", "", "B"}},
-        {",A", {"", "A"}},
-        {"A,", {"A"}},
-        {"A, B", {"A", " B"}},
-        {",", {""}},
-        {",,", {"", ""}},
-        {" A ", {" A "}},
-        {"Żuk,ćma", {"Żuk", "ćma"}},
+        {"", {}},          {"A", {"A"}},     {"A,B", {"A", "B"}},         {"A,,B", {"A", "", "B"}},
+        {",A", {"", "A"}}, {"A,", {"A"}},    {"A, B", {"A", " B"}},       {",", {""}},
+        {",,", {"", ""}},  {" A ", {" A "}}, {"Żuk,ćma", {"Żuk", "ćma"}},
     };
     for (const SplitCase& c : cases) {
         std::vector<std::string> out;

@@ -19,13 +19,11 @@ namespace {
 struct Damage {
     const char* name;
     std::function<void(EditorFaults&)> apply;
-    const char* lastStep;  // the last log entry
-    const char* boxNames;  // part of the error box's text; nullptr: no box
+    const char* lastStep; // the last log entry
+    const char* boxNames; // part of the error box's text; nullptr: no box
 };
 
-void Cut(const std::string& file, size_t size) {
-    std::filesystem::resize_file(file, size);
-}
+void Cut(const std::string& file, size_t size) { std::filesystem::resize_file(file, size); }
 
 const Damage kDamages[] = {
     {"Intact", [](EditorFaults&) {}, "Ukończono ładowanie danych.", nullptr},
@@ -51,8 +49,7 @@ class CatalogueFaults : public EditorFaults, public ::testing::WithParamInterfac
 public:
     std::string LastLogEntry() const {
         std::string log = LogText();
-        while (!log.empty() && log.back() == '\n')
-            log.pop_back();
+        while (!log.empty() && log.back() == '\n') log.pop_back();
         return log.substr(log.find_last_of('\n') + 1);
     }
     // Runs one command; a crash inside shows as the last name printed.
@@ -76,7 +73,7 @@ TEST_P(CatalogueFaults, EditorStartsAndEveryCommandRuns) {
     EXPECT_TRUE(MainFrm->isVisible());
     EXPECT_TRUE(LastLogEntry().ends_with(GetParam().lastStep)) << LastLogEntry();
     if (GetParam().boxNames) {
-        EXPECT_TRUE(LoadingFrm->isVisible());  // left up after a failed loading
+        EXPECT_TRUE(LoadingFrm->isVisible()); // left up after a failed loading
         ASSERT_EQ(dialogs.Count("message"), 1u);
         EXPECT_NE(dialogs.Calls.back().Text.find(GetParam().boxNames), std::string::npos)
             << dialogs.Calls.back().Text;
@@ -85,14 +82,14 @@ TEST_P(CatalogueFaults, EditorStartsAndEveryCommandRuns) {
         EXPECT_EQ(dialogs.Count("message"), 0u);
     }
     ASSERT_TRUE(editor.Document.IsOpen());
-    ASSERT_TRUE(editor.Document.IsOpen());  // with its relief
+    ASSERT_TRUE(editor.Document.IsOpen()); // with its relief
 
-    Write(Path("scene01.txt"), "CreateObject pos=1;2 dir=0.5 type=zolnierz health=5\r\n"
-                               "CreateObject pos=-3;4 dir=1 type=brak\r\n");
+    Write(Path("scene01.txt"),
+          "CreateObject pos=1;2 dir=0.5 type=zolnierz health=5\r\n"
+          "CreateObject pos=-3;4 dir=1 type=brak\r\n");
     Run("tree", [&] {
         QTreeWidgetItem* top = MainFrm->ItemSelector->topLevelItem(0);
-        if (top)
-            MainFrm->ItemSelector->setCurrentItem(top->childCount() ? top->child(0) : top);
+        if (top) MainFrm->ItemSelector->setCurrentItem(top->childCount() ? top->child(0) : top);
     });
     Run("Nowy1", [&] { MainFrm->Nowy1->trigger(); });
     Run("Otwrz1", [&] {

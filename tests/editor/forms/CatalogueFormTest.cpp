@@ -62,9 +62,10 @@ private:
 
 TEST_F(CatalogueForm, BuildsTheTreeAndThePreviewFollowsTheChoice) {
     data.Picture("items_img/own.png", Qt::blue);
-    data.Write(Catalogue("", "<own title=\"Własny\" radius=\"1\"/><plain title=\"Zwykły\" radius=\"1\"/>",
-                         "<Node title=\"Gałąź\"><Item name=\"own\"/><Node title=\"Pusta\"/></Node>"
-                         "<Item name=\"plain\"/>"));
+    data.Write(
+        Catalogue("", "<own title=\"Własny\" radius=\"1\"/><plain title=\"Zwykły\" radius=\"1\"/>",
+                  "<Node title=\"Gałąź\"><Item name=\"own\"/><Node title=\"Pusta\"/></Node>"
+                  "<Item name=\"plain\"/>"));
     form->FormCreate(form);
     EXPECT_EQ(form->ObjectProperties->Cells(0, 0), "Nazwa");
     EXPECT_EQ(form->ObjectProperties->Cells(1, 0), "Wartość");
@@ -77,16 +78,20 @@ TEST_F(CatalogueForm, BuildsTheTreeAndThePreviewFollowsTheChoice) {
     EXPECT_EQ(leaf->text(0).toStdString(), "Własny");
     EXPECT_EQ(DataOf(leaf), editor.Catalogue.CatsList->FindCat("own"));
     EXPECT_EQ(DataOf(branch), nullptr);
-    EXPECT_FALSE(LoadingFrm->isVisible());  // hidden when loading has ended
+    EXPECT_FALSE(LoadingFrm->isVisible()); // hidden when loading has ended
 
-    const struct { QTreeWidgetItem* Node; QColor Shown; } choices[] = {
+    const struct {
+        QTreeWidgetItem* Node;
+        QColor Shown;
+    } choices[] = {
         {leaf, Qt::blue}, {branch, Qt::gray}, {Top(1), Qt::red}, {branch->child(1), Qt::gray}};
     for (const auto& c : choices) {
-        form->ItemSelector->setCurrentItem(c.Node);  // through the window's own binding
+        form->ItemSelector->setCurrentItem(c.Node); // through the window's own binding
         ASSERT_TRUE(form->ItemPreview->HasPicture());
-        EXPECT_EQ(form->ItemPreview->Picture().pixelColor(0, 0), c.Shown) << c.Node->text(0).toStdString();
+        EXPECT_EQ(form->ItemPreview->Picture().pixelColor(0, 0), c.Shown)
+            << c.Node->text(0).toStdString();
     }
-    form->ItemSelectorChange(form->ItemSelector, nullptr);  // a cleared choice is harmless
+    form->ItemSelectorChange(form->ItemSelector, nullptr); // a cleared choice is harmless
 }
 
 TEST_F(CatalogueForm, ElementErrorsUseThePlainBoxAndTheErrorReport) {
@@ -111,7 +116,7 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(form->ItemSelector->topLevelItemCount(), 1);
     ASSERT_TRUE(editor.Document.IsOpen());
-    ASSERT_TRUE(editor.Document.IsOpen());  // with its relief
+    ASSERT_TRUE(editor.Document.IsOpen()); // with its relief
     EXPECT_TRUE(editor.Document.Relief().isNull());
 }
 
@@ -122,11 +127,9 @@ TEST_F(CatalogueForm, TheLastCaptionAndEntryOfALoadingArePainted) {
         TEditor fresh;
         TMainFrm* own = new TMainFrm(fresh, siblings, dialogs, [](const std::string&) {});
         std::string items;
-        for (int i = 0; i < 300; ++i)
-            items += "<Item name=\"a\"/>";
+        for (int i = 0; i < 300; ++i) items += "<Item name=\"a\"/>";
         data.Write(Catalogue("", "<a title=\"A\" radius=\"1\"/>", items));
-        if (fails)
-            data.Remove("defmap.bmp");
+        if (fails) data.Remove("defmap.bmp");
         logpaints::LogPaints paints(LoadingFrm.get());
         paints.TakeOnHide();
         const char* last = fails ? "Kończenie ładowania..." : "Ukończono ładowanie danych.";
@@ -151,11 +154,9 @@ TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
     const int depth = 200000;
     std::string menu;
     menu.reserve(size_t(depth) * 30);
-    for (int i = 0; i < depth; ++i)
-        menu += "<Node title=\"n\">";
+    for (int i = 0; i < depth; ++i) menu += "<Node title=\"n\">";
     menu += "<Item name=\"a\"/>";
-    for (int i = 0; i < depth; ++i)
-        menu += "</Node>";
+    for (int i = 0; i < depth; ++i) menu += "</Node>";
     data.Write(Catalogue("", "<a title=\"A\" radius=\"1\"/>", menu + "<Item name=\"a\"/>"));
     // Without the log window: a line laid out per branch would only make this slow.
     siblings.Log = nullptr;
@@ -164,8 +165,7 @@ TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
     ASSERT_EQ(form->ItemSelector->topLevelItemCount(), 2);
     int levels = 0;
     QTreeWidgetItem* n = Top(0);
-    for (; n->childCount(); n = n->child(0))
-        ++levels;
+    for (; n->childCount(); n = n->child(0)) ++levels;
     EXPECT_EQ(levels, depth);
     EXPECT_EQ(DataOf(n), editor.Catalogue.CatsList->FindCat("a"));
     EXPECT_EQ(DataOf(Top(1)), editor.Catalogue.CatsList->FindCat("a"));
@@ -173,7 +173,7 @@ TEST_F(CatalogueForm, AMenuNestedFarDeeperThanAnyRealOneIsShownAndFreed) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     EXPECT_TRUE(Top(0)->isExpanded());
     EXPECT_EQ(dialogs.Calls.size(), 0u);
-    delete form;  // must come back
+    delete form; // must come back
     form = nullptr;
 }
 

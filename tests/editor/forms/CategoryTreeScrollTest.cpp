@@ -11,7 +11,7 @@ TEST_F(CategoryTreeScrollTest, ALongTitleGivesTheTreeASidewaysScrollBarThatReach
     auto* branch = new QTreeWidgetItem(tree, QStringList("Budynki"));
     auto* leaf = new QTreeWidgetItem(branch, QStringList("Mały"));
     QApplication::processEvents();
-    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());  // everything fits
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()); // everything fits
 
     const QString title = "Punkt startowy gracza numer dwa (drużyna północna, wersja rozszerzona)";
     leaf->setText(0, title);
@@ -34,8 +34,8 @@ TEST_F(CategoryTreeScrollTest, ALongTitleGivesTheTreeASidewaysScrollBarThatReach
     // A wheel turn with Alt over the focused tree scrolls it sideways, as X reports it.
     bar->setValue(0);
     tree->setFocus();
-    QWheelEvent e(QPointF(5, 5), tree->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(-120, 0),
-                  Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(5, 5), tree->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                  QPoint(-120, 0), Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&e);
     qApp->notify(tree->viewport(), &e);
     EXPECT_GT(bar->value(), 0);

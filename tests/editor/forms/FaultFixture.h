@@ -50,7 +50,8 @@ public:
     // As main does: the log window shown, the editor window created and its loading run
     // guarded, then the output and about windows. A restart starts nothing.
     void StartEditor() {
-        windows.emplace(editor, dialogs, [](const std::string&) {}, true);
+        windows.emplace(
+            editor, dialogs, [](const std::string&) {}, true);
         LoadingFrm = windows->LoadingFrm();
         MainFrm = windows->MainFrm();
         AboutFrm = windows->AboutFrm();
@@ -76,8 +77,7 @@ public:
     // The document as text, to compare before and after a failed command.
     std::string Snapshot() const {
         std::string s;
-        if (!editor.Document.IsOpen())
-            return "<none>";
+        if (!editor.Document.IsOpen()) return "<none>";
         for (const auto& o : editor.Document.Objects()) {
             s += FormatPos(o->Pos) + " " + (o->Cat ? o->Cat->Name : "-");
             for (int i = 0; i < o->Props->Count(); ++i)

@@ -36,9 +36,13 @@ TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(LoadingFrm->pos(), QPoint(197, 107));
     EXPECT_EQ(OutputFrm->pos(), QPoint(197, 107));
     const std::pair<const QWidget*, const char*> names[] = {
-        {MainFrm, "MainFrm"}, {LoadingFrm, "LoadingFrm"}, {OutputFrm, "OutputFrm"},
-        {AboutFrm, "AboutFrm"}, {LoadingFrm->LogRich, "LogRich"},
-        {LoadingFrm->ProgressLbl, "ProgressLbl"}, {OutputFrm->CodeMemo, "CodeMemo"},
+        {MainFrm, "MainFrm"},
+        {LoadingFrm, "LoadingFrm"},
+        {OutputFrm, "OutputFrm"},
+        {AboutFrm, "AboutFrm"},
+        {LoadingFrm->LogRich, "LogRich"},
+        {LoadingFrm->ProgressLbl, "ProgressLbl"},
+        {OutputFrm->CodeMemo, "CodeMemo"},
         {AboutFrm->Image1, "Image1"}};
     for (const auto& [w, name] : names) EXPECT_EQ(w->objectName(), name);
     const QPlainTextEdit* memo = OutputFrm->CodeMemo;
@@ -99,22 +103,24 @@ TEST_F(Frame, MenuItemsHaveCaptionsShortcutsAndStates) {
     EXPECT_EQ(MainFrm->Edycja1->title(), "Edycja (jeszcze nie ma)");
     QStringList bar;
     for (QAction* a : MainFrm->MainMenu1->actions()) bar << a->text();
-    EXPECT_EQ(bar, QStringList({"Plik", "Mapa", "Edycja (jeszcze nie ma)", "Widok", "O programie"}));
+    EXPECT_EQ(bar,
+              QStringList({"Plik", "Mapa", "Edycja (jeszcze nie ma)", "Widok", "O programie"}));
     EXPECT_TRUE(MainFrm->Widok1->actions().contains(MainFrm->Powikszenie1->menuAction()));
     QStringList popup;
     for (QAction* a : MainFrm->PropPopup->actions()) popup << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(popup, QStringList({"Nowa właściwość", "Usuń zazn. właściwość", "-",
-                                  "Wstaw właściwości:"}));
+    EXPECT_EQ(popup,
+              QStringList({"Nowa właściwość", "Usuń zazn. właściwość", "-", "Wstaw właściwości:"}));
 }
 
 TEST_F(Frame, ToolBarHoldsFifteenEntriesWithOneToolDown) {
-    const char* const order[] = {"NewFileBtn", "OpenFileBtn", "SaveFileBtn", "ToolButton7",
-                                 "RefreshBtn", "ToolButton9", "ObjSelectRd", "ObjAddRd",
-                                 "ObjDelRd", "ZoneSelRd", "ChPosRd", "ChDirRd",
+    const char* const order[] = {"NewFileBtn",  "OpenFileBtn", "SaveFileBtn", "ToolButton7",
+                                 "RefreshBtn",  "ToolButton9", "ObjSelectRd", "ObjAddRd",
+                                 "ObjDelRd",    "ZoneSelRd",   "ChPosRd",     "ChDirRd",
                                  "ToolButton1", "FullViewBtn", "DelAllBtn"};
     std::vector<std::string> names;
     for (QAction* a : MainFrm->ToolBar1->actions())
-        if (QWidget* w = MainFrm->ToolBar1->widgetForAction(a)) names.push_back(w->objectName().toStdString());
+        if (QWidget* w = MainFrm->ToolBar1->widgetForAction(a))
+            names.push_back(w->objectName().toStdString());
     ASSERT_EQ(names.size(), 15u);
     for (int i = 0; i < 15; ++i) EXPECT_EQ(names[i], order[i]);
     EXPECT_EQ(MainFrm->ToolButton7->width(), 12);
@@ -123,7 +129,7 @@ TEST_F(Frame, ToolBarHoldsFifteenEntriesWithOneToolDown) {
     EXPECT_EQ(MainFrm->DelAllBtn->toolTip(), "Usuń wszystko");
 
     QToolButton* tools[] = {MainFrm->ObjSelectRd, MainFrm->ObjAddRd, MainFrm->ObjDelRd,
-                            MainFrm->ZoneSelRd, MainFrm->ChPosRd, MainFrm->ChDirRd};
+                            MainFrm->ZoneSelRd,   MainFrm->ChPosRd,  MainFrm->ChDirRd};
     auto down = [&] {
         int n = 0;
         for (QToolButton* t : tools) n += t->isChecked();
@@ -133,7 +139,7 @@ TEST_F(Frame, ToolBarHoldsFifteenEntriesWithOneToolDown) {
     EXPECT_FALSE(MainFrm->ZoneSelRd->isEnabled());
     MainFrm->ObjAddRd->click();
     EXPECT_TRUE(MainFrm->ObjAddRd->isChecked());
-    MainFrm->ObjAddRd->click();  // pressing the down one keeps it down
+    MainFrm->ObjAddRd->click(); // pressing the down one keeps it down
     EXPECT_TRUE(MainFrm->ObjAddRd->isChecked());
     MainFrm->ChDirRd->click();
     EXPECT_TRUE(MainFrm->ChDirRd->isChecked());

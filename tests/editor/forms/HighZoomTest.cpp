@@ -24,8 +24,8 @@ protected:
         EXPECT_DOUBLE_EQ(editor.View.Scale, scale);
         EXPECT_EQ(frm->DrawBox->size(), QSize(side, side));
         EXPECT_EQ(ErrorBoxes(), 0u);
-        EXPECT_EQ(Panel(2), "Zaznaczony objekt:");  // the wait state ended
-        const QSize client = frm->Scroller->maximumViewportSize();  // inside its frame
+        EXPECT_EQ(Panel(2), "Zaznaczony objekt:");                 // the wait state ended
+        const QSize client = frm->Scroller->maximumViewportSize(); // inside its frame
         EXPECT_LE(frm->DrawBox->Bitmap().width(), client.width());
         EXPECT_LE(frm->DrawBox->Bitmap().height(), client.height());
     }
@@ -34,11 +34,14 @@ protected:
 } // namespace
 
 TEST_F(HighZoomTest, TheMenuZoomsTo14And17AndThenTo20AndTheMapShowsWhereverItScrolls) {
-    const TCObject* corner = Place(tank, -390, 390, 1.0f);  // near the top-left corner
+    const TCObject* corner = Place(tank, -390, 390, 1.0f); // near the top-left corner
     const TCObject* middle = Place(tank, 12.5f, -7.25f, 1.0f);
-    const TCObject* far = Place(tank, 388, -389, 1.0f);    // near the bottom-right corner
-    const struct { const char* answer; double scale; int side; } steps[] = {
-        {"14", 14.0, 11200}, {"17,1", 17.1, 13680}};
+    const TCObject* far = Place(tank, 388, -389, 1.0f); // near the bottom-right corner
+    const struct {
+        const char* answer;
+        double scale;
+        int side;
+    } steps[] = {{"14", 14.0, 11200}, {"17,1", 17.1, 13680}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.answer);
         dialogs.QueryAnswers.push_back({true, s.answer});
@@ -47,7 +50,7 @@ TEST_F(HighZoomTest, TheMenuZoomsTo14And17AndThenTo20AndTheMapShowsWhereverItScr
         ExpectInViewOnly(s.scale, s.side);
         for (const TCObject* o : {corner, middle, far}) ExpectDrawn(o);
     }
-    frm->Zwiksz1->trigger();  // 25.65, which the track stops at 20
+    frm->Zwiksz1->trigger(); // 25.65, which the track stops at 20
     QApplication::processEvents();
     ExpectInViewOnly(20.0, 16000);
     for (const TCObject* o : {far, middle, corner}) ExpectDrawn(o);
@@ -57,14 +60,14 @@ TEST_F(HighZoomTest, TheMenuZoomsTo14And17AndThenTo20AndTheMapShowsWhereverItScr
 // part in view; only a box larger than a widget can be is refused.
 TEST_F(HighZoomTest, TenThousandPixelsAMetreDrawAndTheWidgetLimitIsReported) {
     const TCObject* middle = Place(tank, 12.5f, -7.25f, 1.0f);
-    dialogs.QueryAnswers.push_back({true, "20"});  // the track at its end: nothing snaps
+    dialogs.QueryAnswers.push_back({true, "20"}); // the track at its end: nothing snaps
     frm->Ustaw1->trigger();
     dialogs.QueryAnswers.push_back({true, "10000"});
     frm->Ustaw1->trigger();
     QApplication::processEvents();
     ExpectInViewOnly(10000.0, 8000000);
     ExpectDrawn(middle);
-    dialogs.QueryAnswers.push_back({true, "30000"});  // 24,000,000 a side
+    dialogs.QueryAnswers.push_back({true, "30000"}); // 24,000,000 a side
     frm->Ustaw1->trigger();
     EXPECT_EQ(ErrorBoxes(), 1u);
     EXPECT_EQ(Panel(2), "Proszę zaczekaj...");

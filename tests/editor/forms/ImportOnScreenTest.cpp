@@ -37,7 +37,8 @@ protected:
         editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
         editor.Document.SetRelief(SolidImage(8, 8, qRgb(0, 90, 0)));
         editor.View.SetDefaultRect();
-        windows.emplace(editor, dialogs, [](const std::string&) {}, false);
+        windows.emplace(
+            editor, dialogs, [](const std::string&) {}, false);
         MainFrm = windows->MainFrm();
         LoadingFrm = windows->LoadingFrm();
     }
@@ -105,10 +106,9 @@ TEST_F(ImportOnScreen, AClickQueuedDuringALongImportIsHandledInsideIt) {
     // Runs at the import's first processing of pending messages.
     QTimer::singleShot(0, &target, [win] {
         using WSI = QWindowSystemInterface;
-        WSI::handleMouseEvent<WSI::AsynchronousDelivery>(win, QPointF(10, 10),
-                                                         win->mapToGlobal(QPointF(10, 10)),
-                                                         Qt::LeftButton, Qt::LeftButton,
-                                                         QEvent::MouseButtonPress);
+        WSI::handleMouseEvent<WSI::AsynchronousDelivery>(
+            win, QPointF(10, 10), win->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+            QEvent::MouseButtonPress);
     });
     dialogs.FileAnswers.push_back({true, SceneFile(20000)});
     MainFrm->Importujzplikugry1->trigger();

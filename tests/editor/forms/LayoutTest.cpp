@@ -24,8 +24,8 @@ using EditorLayout = EditorWindows;
 
 TEST_F(EditorLayout, FourWindowsInTheDesignedFaceAndOuterSizes) {
     const QFont ui = vcl::UiFont();
-    for (const QWidget* w : std::initializer_list<const QWidget*>{LoadingFrm, MainFrm, OutputFrm,
-                                                                  AboutFrm}) {
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{LoadingFrm, MainFrm, OutputFrm, AboutFrm}) {
         EXPECT_EQ(w->font().family(), ui.family()) << w->objectName().toStdString();
         EXPECT_EQ(w->font().pointSize(), 8) << w->objectName().toStdString();
     }
@@ -51,7 +51,7 @@ TEST_F(EditorLayout, LogEntriesStayOnOneLine) {
         QTextDocument* doc = LoadingFrm->LogRich->document();
         const QTextBlock last = doc->lastBlock();
         ASSERT_TRUE(last.text().endsWith(QString::fromUtf8(m))) << last.text().toStdString();
-        doc->documentLayout()->blockBoundingRect(last);  // lays the block out
+        doc->documentLayout()->blockBoundingRect(last); // lays the block out
         EXPECT_EQ(last.layout()->lineCount(), 1) << last.text().toStdString();
         layoutchecks::ExpectShownWhole(*LoadingFrm->ProgressLbl, QString::fromUtf8(m));
     }
@@ -61,15 +61,15 @@ TEST_F(EditorLayout, LogEntriesStayOnOneLine) {
 TEST_F(EditorLayout, ProgressCaptionIsDrawnInTheWindowsFace) {
     const QString text = QString::fromUtf8("Czytanie głównego pliku XML danych obiektów...");
     LogMsg(LoadingFrm, text.toStdString(), false);
-    QTest::qWait(30);  // past the caption's frame interval, so the grab draws the new text
+    QTest::qWait(30); // past the caption's frame interval, so the grab draws the new text
     QLabel* label = LoadingFrm->ProgressLbl;
     const QImage shot = label->grab().toImage();
-    int inkRight = -1;  // the rightmost column of the dark text on the light face
+    int inkRight = -1; // the rightmost column of the dark text on the light face
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (qGray(shot.pixel(x, y)) < 128) inkRight = std::max(inkRight, x);
-    const int textRight = label->contentsRect().left() +
-                          QFontMetrics(label->font()).horizontalAdvance(text);
+    const int textRight =
+        label->contentsRect().left() + QFontMetrics(label->font()).horizontalAdvance(text);
     EXPECT_LE(inkRight, textRight);
     EXPECT_GE(inkRight, textRight - 6);
 }
@@ -77,15 +77,18 @@ TEST_F(EditorLayout, ProgressCaptionIsDrawnInTheWindowsFace) {
 TEST_F(EditorLayout, StatusPanelsAndLabelsShowTheirTextsWhole) {
     MainFrm->show();
     QApplication::processEvents();
-    const struct { const char* panel; const char* text; } panels[] = {
+    const struct {
+        const char* panel;
+        const char* text;
+    } panels[] = {
         {"Panel0", "Skala:"},
         {"Panel1", "1.00 px/m"},
-        {"Panel1", "20.00 px/m"},  // the zoom track's top
+        {"Panel1", "20.00 px/m"}, // the zoom track's top
         {"Panel1", "30.00 px/m"},
         {"Panel1", "999.99 px/m"},
         {"Panel2", "Zaznaczony obiekt:"},
         {"Panel2", "Proszę zaczekaj..."},
-        {"Panel2", "Zaznaczony objekt:"},  // as the end of a wait writes it
+        {"Panel2", "Zaznaczony objekt:"}, // as the end of a wait writes it
         {"Panel3", "---"},
     };
     for (const auto& p : panels) {
@@ -94,12 +97,12 @@ TEST_F(EditorLayout, StatusPanelsAndLabelsShowTheirTextsWhole) {
         layoutchecks::ExpectWholeWidthShown(*label, QString::fromUtf8(p.text));
     }
     layoutchecks::ExpectDesignTextsFit(*MainFrm, {
-        {"Label4", "(nieaktualna)Powiększenie:"},
-        {"Label1", "Pozycja:"},
-        {"Label2", "Kąt:"},
-        {"Label3", "Kategoria"},
-        {"PropsConfirmBtn", "Zatwierdź"},
-    });
+                                                     {"Label4", "(nieaktualna)Powiększenie:"},
+                                                     {"Label1", "Pozycja:"},
+                                                     {"Label2", "Kąt:"},
+                                                     {"Label3", "Kategoria"},
+                                                     {"PropsConfirmBtn", "Zatwierdź"},
+                                                 });
 }
 
 } // namespace

@@ -84,8 +84,9 @@ TEST_F(LogWindow, ReportErrorWritesTheBlockAndShowsOneBox) {
     ASSERT_EQ(dialogs.Count("message"), 1u);
     const auto& box = dialogs.Calls.back();
     EXPECT_EQ(box.Caption, "Vire Editor error");
-    EXPECT_EQ(box.Text, "Błąd wewnętrzny. Raportując go, proszę załączyć log od linii "
-                        "\"---BŁĄD---\" do linii \"---koniec komunikatu---\".");
+    EXPECT_EQ(box.Text,
+              "Błąd wewnętrzny. Raportując go, proszę załączyć log od linii "
+              "\"---BŁĄD---\" do linii \"---koniec komunikatu---\".");
     EXPECT_EQ(box.Icon, vcl::TMsgIcon::Error);
     EXPECT_EQ(box.Buttons, vcl::TMsgButtons::Ok);
 }
@@ -95,7 +96,7 @@ TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
     LogMsg(LoadingFrm, "druga", true);
     const QString before = LoadingFrm->LogRich->toPlainText();
     MainFrm->show();
-    EXPECT_TRUE(LoadingFrm->close() == false);  // refused
+    EXPECT_TRUE(LoadingFrm->close() == false); // refused
     EXPECT_FALSE(LoadingFrm->isVisible());
     EXPECT_TRUE(MainFrm->isVisible());
     EXPECT_EQ(dialogs.Calls.size(), 0u);
@@ -108,10 +109,12 @@ TEST_F(LogWindow, ClosingOnlyHidesAndShowLogBringsItBackWhole) {
 // the latest message once the next frame is drawn.
 TEST_F(LogWindow, CaptionKeepsItsPlaceAndCatchesUpWithTheLatestMessage) {
     LogMsg(LoadingFrm, "krótko", false);
-    (void)QTest::qWaitFor([&] {
-        auto* c = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
-        return c && c->ShownText() == "krótko";
-    }, 2000);
+    (void)QTest::qWaitFor(
+        [&] {
+            auto* c = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);
+            return c && c->ShownText() == "krótko";
+        },
+        2000);
     const QRect label = LoadingFrm->ProgressLbl->geometry();
     const QRect log = LoadingFrm->LogRich->geometry();
     auto* caption = qobject_cast<TCaptionLabel*>(LoadingFrm->ProgressLbl);

@@ -48,7 +48,8 @@ protected:
         QImage relief(161, 161, QImage::Format_RGB32);
         relief.fill(qRgb(20, 140, 60));
         editor.Document.SetRelief(relief);
-        windows.emplace(editor, dialogs, [](const std::string&) {}, false);
+        windows.emplace(
+            editor, dialogs, [](const std::string&) {}, false);
         LoadingFrm = windows->LoadingFrm();
         frm = windows->MainFrm();
         QObject::connect(frm, &TMainFrm::MapDrawn, [this] { ++mapsDrawn; });
@@ -87,7 +88,7 @@ protected:
     }
     // A pixel of the box as the box shows it, scrolled into view first.
     QRgb Shown(QPoint p) {
-        QApplication::processEvents();  // the scroll bars that the box brings, laid out
+        QApplication::processEvents(); // the scroll bars that the box brings, laid out
         frm->Scroller->ensureVisible(p.x(), p.y(), 1, 1);
         QApplication::processEvents();
         return frm->DrawBox->grab(QRect(p, QSize(1, 1))).toImage().pixel(0, 0);
@@ -108,8 +109,8 @@ protected:
     }
     void Wheel(int delta) {
         const QPointF at(5, 5);
-        QWheelEvent e(at, frm->DrawBox->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(at, frm->DrawBox->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         // As from the window system, so that it travels up from the box when ignored.
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(frm->DrawBox, &e);
@@ -118,7 +119,7 @@ protected:
     TEditor editor;
     vcl::ScopedFormatSettings fs{','};
     vcl::ScriptedDialogs dialogs;
-    std::optional<TEditorWindows> windows;  // the editor window and the log made with it
+    std::optional<TEditorWindows> windows; // the editor window and the log made with it
     TMainFrm* frm = nullptr;
     TLoadingFrm* LoadingFrm = nullptr;
     int mapsDrawn = 0;

@@ -14,7 +14,7 @@ using namespace orvan;
 using MapViewTest = MainFrmTest;
 
 TEST_F(MapViewTest, RefreshDrawsTheReliefAndEndsTheWait) {
-    TCObject stray;  // a stale selection of an emptied document
+    TCObject stray; // a stale selection of an emptied document
     editor.Document.Select(&stray);
     const int before = MapsDrawn();
     frm->RefreshBtnClick(nullptr);
@@ -46,7 +46,10 @@ TEST_F(MapViewTest, RedrawShowsTheSelectionAfterwards) {
 
 TEST_F(MapViewTest, ScaleAtOrBelowZeroOrAHugeBoxIsReportedAndTheWaitStays) {
     // The track stands where the scale's feedback leaves it, so nothing snaps.
-    const struct { double scale; int track; } cases[] = {{0.0, 1}, {-2.0, 1}, {1e7, 2000}};
+    const struct {
+        double scale;
+        int track;
+    } cases[] = {{0.0, 1}, {-2.0, 1}, {1e7, 2000}};
     for (const auto& c : cases) {
         frm->ZoomTrack->blockSignals(true);
         frm->ZoomTrack->setValue(c.track);
@@ -87,7 +90,7 @@ TEST_F(MapViewTest, ReliefDialogResetsTheWorkingDirectory) {
     frm->Zaadujrelief1Click(nullptr);
     EXPECT_EQ(editor.Document.ReliefPath(), bmpName);
     EXPECT_EQ(editor.Document.Relief().size(), QSize(3, 2));
-    EXPECT_EQ(MapsDrawn(), before);  // shown from the next redraw on
+    EXPECT_EQ(MapsDrawn(), before); // shown from the next redraw on
     EXPECT_NE(QDir::currentPath(), folder);
 
     // Not a bitmap: the name is taken, the picture kept, and the directory set back all
@@ -128,7 +131,7 @@ TEST_F(MapViewTest, TheBoxFollowsTheClientAreaOnEveryResizeAndSplitterDrag) {
     QWindow* win = frm->windowHandle();
     ASSERT_TRUE(win);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
-    frm->UpdateMap();  // an 800 by 800 box, larger than the scroll box
+    frm->UpdateMap(); // an 800 by 800 box, larger than the scroll box
     auto expectSquareOfTheClient = [&](const char* what) {
         SCOPED_TRACE(what);
         const QSize client = frm->Scroller->viewport()->size();
@@ -158,9 +161,14 @@ TEST_F(MapViewTest, TheBoxFollowsTheClientAreaOnEveryResizeAndSplitterDrag) {
         QTest::mouseRelease(win, Qt::LeftButton, {}, from + QPoint(dx, 0));
         QApplication::processEvents();
     };
-    const struct { QSplitter* splitter; int dx; const char* what; } drags[] = {
-        {frm->Splitter1, 90, "left panel wider"}, {frm->Splitter1, -120, "left panel narrower"},
-        {frm->Splitter2, -60, "properties wider"}, {frm->Splitter2, 80, "properties narrower"}};
+    const struct {
+        QSplitter* splitter;
+        int dx;
+        const char* what;
+    } drags[] = {{frm->Splitter1, 90, "left panel wider"},
+                 {frm->Splitter1, -120, "left panel narrower"},
+                 {frm->Splitter2, -60, "properties wider"},
+                 {frm->Splitter2, 80, "properties narrower"}};
     for (const auto& d : drags) {
         frm->UpdateMap();
         QApplication::processEvents();
@@ -182,10 +190,11 @@ TEST_F(MapViewTest, ScrolledOrShrunkTheBoxShowsWhatTheWholeBitmapShows) {
         for (int x = 0; x < 161; ++x) relief.setPixel(x, y, qRgb(x, y, 99));
     editor.Document.SetRelief(relief);
     for (int i = 0; i < 300; ++i)
-        Place(i % 2 ? tank : house, float(i * 37 % 820) - 410, float(i * 53 % 830) - 415, float(i % 20) / 10);
+        Place(i % 2 ? tank : house, float(i * 37 % 820) - 410, float(i * 53 % 830) - 415,
+              float(i % 20) / 10);
     editor.Document.Select(editor.Document.Objects()[150].get());
     editor.View.Scale = 1.25;
-    frm->ZoomTrack->setValue(125);  // a 1000 px box, drawn
+    frm->ZoomTrack->setValue(125); // a 1000 px box, drawn
     QApplication::processEvents();
     ASSERT_EQ(frm->DrawBox->size(), QSize(1000, 1000));
     QImage whole(1000, 1000, QImage::Format_RGB32);
@@ -200,11 +209,12 @@ TEST_F(MapViewTest, ScrolledOrShrunkTheBoxShowsWhatTheWholeBitmapShows) {
         v->setValue(int(v->maximum() * (1 - f)));
         QApplication::processEvents();
         const QRect inView = frm->DrawBox->InView();
-        const QImage shown = frm->DrawBox->grab(inView).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            frm->DrawBox->grab(inView).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown, whole.copy(inView)) << f;
     }
 
-    frm->Scroller->setMaximumSize(357, 414);  // the scroll box shrinks: a square box
+    frm->Scroller->setMaximumSize(357, 414); // the scroll box shrinks: a square box
     QApplication::processEvents();
     const QRect target = frm->DrawBox->TargetRect();
     ASSERT_EQ(target.size(), frm->DrawBox->size());

@@ -7,9 +7,7 @@ using namespace orvan;
 
 using PanelTest = MainFrmTest;
 
-TEST_F(PanelTest, PanelStartsDisabled) {
-    EXPECT_FALSE(frm->PropertiesPanel->isEnabled());
-}
+TEST_F(PanelTest, PanelStartsDisabled) { EXPECT_FALSE(frm->PropertiesPanel->isEnabled()); }
 
 TEST_F(PanelTest, WaitStateTexts) {
     frm->ShowPleaseWait("Myślenie...", QColor(0, 255, 255));
@@ -75,7 +73,7 @@ TEST_F(PanelTest, RefreshShowsTheSelectedObject) {
     }
     EXPECT_EQ(frm->OptPropsLst->count(), 0);
     frm->OptPropsLst->setCurrentRow(-1);
-    frm->OptPropsLstDblClick(frm->OptPropsLst);  // no category: nothing happens
+    frm->OptPropsLstDblClick(frm->OptPropsLst); // no category: nothing happens
     EXPECT_EQ(frm->ObjectProperties->RowCount(), 2);
 
     editor.Document.Select(Place(tank, 0, 0));
@@ -114,7 +112,7 @@ TEST_F(PanelTest, ConfirmMergesDuplicatesAndKeepsEmptyRows) {
         g->SetCells(0, i + 1, names[i]);
         g->SetCells(1, i + 1, std::to_string(i + 1));
     }
-    frm->Nowawaciwo1Click(nullptr);  // left empty
+    frm->Nowawaciwo1Click(nullptr); // left empty
     frm->PropsConfirmBtnClick(nullptr);
     const TPropsList& p = *editor.Document.Selected()->Props;
     ASSERT_EQ(p.Count(), 3);
@@ -135,9 +133,9 @@ TEST_F(PanelTest, ConfirmWithMalformedTextsStopsPartWay) {
     EXPECT_ANY_THROW(frm->PropsConfirmBtnClick(nullptr));
     EXPECT_EQ(o->Cat, house);
     EXPECT_FLOAT_EQ(o->Pos.X, 1);
-    EXPECT_EQ(Text(frm->PosEdt), "abc");  // not refreshed
+    EXPECT_EQ(Text(frm->PosEdt), "abc"); // not refreshed
     frm->PosEdt->setText("7;8");
-    frm->DirEdt->setText("1.5");           // '.' is no decimal point here
+    frm->DirEdt->setText("1.5"); // '.' is no decimal point here
     EXPECT_ANY_THROW(frm->PropsConfirmBtnClick(nullptr));
     EXPECT_FLOAT_EQ(o->Pos.X, 7);
     EXPECT_FLOAT_EQ(o->Dir, 0.25f);
@@ -190,12 +188,12 @@ TEST_F(PanelTest, DoubleClickCopiesTheChosenOptionalProperty) {
     editor.Document.Selected()->Props->SetProp("ai", "off");
     frm->RefreshObjectInfo();
     TStringGrid* g = frm->ObjectProperties;
-    frm->OptPropsLstDblClick(nullptr);  // nothing chosen yet
+    frm->OptPropsLstDblClick(nullptr); // nothing chosen yet
     EXPECT_EQ(g->RowCount(), 2);
     const QRect r = frm->OptPropsLst->visualItemRect(frm->OptPropsLst->item(0));
     QTest::mouseClick(frm->OptPropsLst->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(frm->OptPropsLst->viewport(), Qt::LeftButton, {}, r.center());
-    ASSERT_EQ(g->RowCount(), 3);  // added even though the name is there
+    ASSERT_EQ(g->RowCount(), 3); // added even though the name is there
     EXPECT_EQ(g->Cells(0, 2), "ai");
     EXPECT_EQ(g->Cells(1, 2), "on");
     EXPECT_EQ(g->FixedRows(), 1);
@@ -238,7 +236,11 @@ TEST_F(PanelTest, AHeadingBeyondTheFloatRangeIsRefusedLikeAPosition) {
         QTest::mouseClick(frm->PropsConfirmBtn, Qt::LeftButton);
         QApplication::processEvents();
     };
-    const struct { const char* pos; const char* dir; const char* refused; } cases[] = {
+    const struct {
+        const char* pos;
+        const char* dir;
+        const char* refused;
+    } cases[] = {
         {"1e39;0", "0,5", "'1e39' is not a valid floating point value."},
         {"7;8", "1e39", "'1e39' is not a valid floating point value."},
         {"7;8", "-3,5e38", "'-3,5e38' is not a valid floating point value."},
@@ -255,7 +257,7 @@ TEST_F(PanelTest, AHeadingBeyondTheFloatRangeIsRefusedLikeAPosition) {
         EXPECT_EQ(o->Cat, house);
         EXPECT_FLOAT_EQ(o->Dir, 0.25f) << c.dir;
         EXPECT_EQ(o->Props->Count(), 1);
-        EXPECT_EQ(Text(frm->DirEdt), c.dir);  // not refreshed
+        EXPECT_EQ(Text(frm->DirEdt), c.dir); // not refreshed
         o->Cat = tank;
     }
     EXPECT_FLOAT_EQ(o->Pos.X, 7);

@@ -23,9 +23,11 @@ std::string Bmp(int side) {
 }
 
 const BadPicture kBad[] = {
-    {"CutInThePixels", [](const std::string& p) { EditorFaults::Write(p, Bmp(100).substr(0, 15000)); }},
+    {"CutInThePixels",
+     [](const std::string& p) { EditorFaults::Write(p, Bmp(100).substr(0, 15000)); }},
     {"HeadersOnly", [](const std::string& p) { EditorFaults::Write(p, Bmp(100).substr(0, 54)); }},
-    {"CutInTheHeader", [](const std::string& p) { EditorFaults::Write(p, Bmp(100).substr(0, 20)); }},
+    {"CutInTheHeader",
+     [](const std::string& p) { EditorFaults::Write(p, Bmp(100).substr(0, 20)); }},
     {"Empty", [](const std::string& p) { EditorFaults::Write(p, ""); }},
     {"Text", [](const std::string& p) { EditorFaults::Write(p, "[obj0]\r\npos=1;1\r\n"); }},
     {"PngInside",

@@ -14,7 +14,7 @@ namespace {
 
 class SaveFaults;
 
-enum class Left { Nothing, OldContent, AsItWas };  // what the file holds afterwards
+enum class Left { Nothing, OldContent, AsItWas }; // what the file holds afterwards
 
 struct SaveCase {
     const char* name;
@@ -26,12 +26,11 @@ struct SaveCase {
 
 class SaveFaults : public EditorFaults, public ::testing::WithParamInterface<SaveCase> {
 public:
-    std::string mounted;  // released after the test
+    std::string mounted; // released after the test
 
 protected:
     void TearDown() override {
-        if (!mounted.empty())
-            faultfs::Release(mounted);
+        if (!mounted.empty()) faultfs::Release(mounted);
         EditorFaults::TearDown();
     }
 };
@@ -49,13 +48,12 @@ SaveCase Cases[] = {
     {"FullDevice", 3, Left::Nothing,
      [](SaveFaults& t) {
          return ::symlink("/dev/full", t.Path("full.vnx").c_str()) == 0 ? t.Path("full.vnx")
-                                                                         : std::string();
+                                                                        : std::string();
      }},
     {"ReadOnlyFile", 3, Left::OldContent,
      [](SaveFaults& t) {
          t.Write(t.Path("ro.vnx"), kOldContent);
-         if (!faultfs::MakeReadOnly(t.Path("ro.vnx")))
-             return std::string();
+         if (!faultfs::MakeReadOnly(t.Path("ro.vnx"))) return std::string();
          t.mounted = t.Path("ro.vnx");
          return t.mounted;
      }},
@@ -63,16 +61,14 @@ SaveCase Cases[] = {
     {"FolderFillsUp", 300, Left::AsItWas,
      [](SaveFaults& t) {
          std::filesystem::create_directory(t.Path("small"));
-         if (!faultfs::MountSmallFolder(t.Path("small"), 4096))
-             return std::string();
+         if (!faultfs::MountSmallFolder(t.Path("small"), 4096)) return std::string();
          t.mounted = t.Path("small");
          return t.Path("small/m.vnx");
      }},
     {"FolderFillsUpOverAMap", 300, Left::AsItWas,
      [](SaveFaults& t) {
          std::filesystem::create_directory(t.Path("small"));
-         if (!faultfs::MountSmallFolder(t.Path("small"), 4096))
-             return std::string();
+         if (!faultfs::MountSmallFolder(t.Path("small"), 4096)) return std::string();
          t.mounted = t.Path("small");
          t.Write(t.Path("small/m.vnx"), kOldContent);
          return t.Path("small/m.vnx");
@@ -84,8 +80,7 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
     ASSERT_NE(LogText().find("Ukończono ładowanie danych."), std::string::npos);
     PlaceObjects(GetParam().objects, editor.Catalogue.CatsList->FindCat("zolnierz"));
     const std::string file = GetParam().prepare(*this);
-    if (file.empty())
-        GTEST_SKIP() << "this machine cannot make that fault";
+    if (file.empty()) GTEST_SKIP() << "this machine cannot make that fault";
     const std::string before = Snapshot();
     const bool existed = std::filesystem::is_regular_file(file);
     const std::string old = existed ? Read(file) : std::string();
@@ -110,7 +105,8 @@ TEST_P(SaveFaults, ErrorNamesTheFileAndTheEditorGoesOn) {
     dialogs.FileAnswers.push_back({true, Path("ok.vnx")});
     MainFrm->Zapiszjako1->trigger();
     EXPECT_EQ(dialogs.Count("message"), 1u);
-    EXPECT_EQ(vcl::TIniFile(Path("ok.vnx")).ReadSections().size(), editor.Document.Objects().size());
+    EXPECT_EQ(vcl::TIniFile(Path("ok.vnx")).ReadSections().size(),
+              editor.Document.Objects().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveFaults, ::testing::ValuesIn(Cases),

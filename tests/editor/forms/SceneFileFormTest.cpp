@@ -41,7 +41,8 @@ protected:
         editor.Document.SetRelief(SolidImage(8, 8, qRgb(0, 90, 0)));
         editor.View.ViewX1 = editor.View.ViewY1 = -400;
         editor.View.ViewX2 = editor.View.ViewY2 = 400;
-        windows.emplace(editor, dialogs, [](const std::string&) {}, false);
+        windows.emplace(
+            editor, dialogs, [](const std::string&) {}, false);
         LoadingFrm = windows->LoadingFrm();
         MainFrm = windows->MainFrm();
         OutputFrm = windows->OutputFrm();
@@ -54,8 +55,7 @@ protected:
         ScratchDir::TearDown();
     }
     TCCat* Cat(const std::string& name) {
-        if (TCCat* c = editor.Catalogue.CatsList->FindCat(name))
-            return c;
+        if (TCCat* c = editor.Catalogue.CatsList->FindCat(name)) return c;
         auto c = std::make_unique<TCCat>();
         c->Name = name;
         c->Radius = 2;
@@ -109,14 +109,13 @@ TEST_F(SceneFileForm, ImportAppendsLogsAndResetsTheFolder) {
     EXPECT_EQ(CatName(*editor.Document.Objects()[1]), "TitaniumOre");
     const std::string log = LoadingFrm->LogRich->toPlainText().toStdString();
     size_t at = 0;
-    for (const std::string& m : {"Przygotowywanie importu pliku: " + file,
-                                 std::string("Segregowanie linii..."),
-                                 std::string("Przetwarzanie linii..."),
-                                 std::string("Zakończono przetwarzanie.")}) {
+    for (const std::string& m :
+         {"Przygotowywanie importu pliku: " + file, std::string("Segregowanie linii..."),
+          std::string("Przetwarzanie linii..."), std::string("Zakończono przetwarzanie.")}) {
         at = log.find(m, at);
         EXPECT_NE(at, std::string::npos) << m;
     }
-    EXPECT_EQ(log.find("Przetwarzanie: `"), std::string::npos);  // captions only
+    EXPECT_EQ(log.find("Przetwarzanie: `"), std::string::npos); // captions only
     EXPECT_EQ(LoadingFrm->ProgressLbl->text().toStdString(), "Zakończono przetwarzanie.");
     EXPECT_TRUE(LoadingFrm->isVisible());
     EXPECT_EQ(Cwd(), HostDir());
@@ -186,7 +185,7 @@ TEST_F(SceneFileForm, OpenWithBadReliefShowsTheErrorAndResetsTheFolder) {
     WriteBytes(Path("notbmp.bmp"), "garbage");
     WriteBytes(Path("r.vnx"), "[info]\r\nrelief=notbmp.bmp\r\n[obj0]\r\npos=1;1\r\n");
     dialogs.FileAnswers.push_back({true, Path("r.vnx")});
-    QTest::mouseClick(MainFrm->OpenFileBtn, Qt::LeftButton);  // through the event loop
+    QTest::mouseClick(MainFrm->OpenFileBtn, Qt::LeftButton); // through the event loop
     EXPECT_EQ(dialogs.Count("message"), 1u);
     EXPECT_TRUE(editor.Document.Objects().empty());
     EXPECT_EQ(editor.Document.Relief().width(), 8);
@@ -212,7 +211,7 @@ TEST_F(SceneFileForm, FileCommandsUseTheirDialogsOptions) {
     };
     for (const auto& c : cases) {
         dialogs.Calls.clear();
-        c.action->trigger();  // cancelled
+        c.action->trigger(); // cancelled
         ASSERT_EQ(dialogs.Calls.size(), 1u) << c.filter;
         const auto& call = dialogs.Calls[0];
         EXPECT_EQ(call.Kind, c.kind) << c.filter;

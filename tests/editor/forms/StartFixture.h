@@ -23,8 +23,12 @@ namespace orvan {
 class EditorWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        windows.emplace(editor, dialogs, [this](const std::string& p) { if (start) start(p); },
-                        false);
+        windows.emplace(
+            editor, dialogs,
+            [this](const std::string& p) {
+                if (start) start(p);
+            },
+            false);
         LoadingFrm = windows->LoadingFrm();
         LoadingFrm->Clock = [this] { return clock; };
         MainFrm = windows->MainFrm();
@@ -43,7 +47,7 @@ protected:
     vcl::ScopedFormatSettings fs{',', "H:mm:ss"};
     vcl::ScriptedDialogs dialogs;
     QTime clock{9, 5, 3, 7};
-    TProgramStarter start;  // what "Restart programu" starts the host with; none when empty
+    TProgramStarter start; // what "Restart programu" starts the host with; none when empty
     std::optional<TEditorWindows> windows;
     TLoadingFrm* LoadingFrm = nullptr;
     TMainFrm* MainFrm = nullptr;

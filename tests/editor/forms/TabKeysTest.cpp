@@ -15,8 +15,10 @@ TEST_F(EditorWindows, TabAndShiftTabFollowTheDesignInEveryWindow) {
     // The log and output windows each hold one text box: Tab stays on it and types nothing.
     LoadingFrm->LogRich->setPlainText("log");
     OutputFrm->CodeMemo->setPlainText("CreateObject pos=0;0 dir=0 type=x ");
-    const struct { QWidget* window; QWidget* box; } boxes[] = {
-        {LoadingFrm, LoadingFrm->LogRich}, {OutputFrm, OutputFrm->CodeMemo}};
+    const struct {
+        QWidget* window;
+        QWidget* box;
+    } boxes[] = {{LoadingFrm, LoadingFrm->LogRich}, {OutputFrm, OutputFrm->CodeMemo}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.window->objectName().toStdString());
         ASSERT_TRUE(tabwalk::Activate(b.window));
@@ -32,7 +34,8 @@ TEST_F(EditorWindows, TabAndShiftTabFollowTheDesignInEveryWindow) {
     ASSERT_TRUE(tabwalk::Activate(AboutFrm));
     for (bool backwards : {false, true}) {
         tabwalk::Press(AboutFrm, backwards);
-        EXPECT_FALSE(AboutFrm->isAncestorOf(QApplication::focusWidget())) << tabwalk::FocusName().toStdString();
+        EXPECT_FALSE(AboutFrm->isAncestorOf(QApplication::focusWidget()))
+            << tabwalk::FocusName().toStdString();
     }
     AboutFrm->hide();
 
@@ -41,14 +44,18 @@ TEST_F(EditorWindows, TabAndShiftTabFollowTheDesignInEveryWindow) {
     // tree round to the button, the list and into the grid.
     ASSERT_TRUE(tabwalk::Activate(MainFrm));
     MainFrm->PropertiesPanel->setEnabled(true);
-    const std::vector<QString> forward = {"PosEdt", "DirEdt", "CatEdt", "ObjectProperties", "ObjectProperties"};
+    const std::vector<QString> forward = {"PosEdt", "DirEdt", "CatEdt", "ObjectProperties",
+                                          "ObjectProperties"};
     EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->ItemSelector, 5, false), forward);
-    const std::vector<QString> backward = {"PropsConfirmBtn", "OptPropsLst", "ObjectProperties", "ObjectProperties"};
+    const std::vector<QString> backward = {"PropsConfirmBtn", "OptPropsLst", "ObjectProperties",
+                                           "ObjectProperties"};
     EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->ItemSelector, 4, true), backward);
     EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->OptPropsLst, 2, false),
               (std::vector<QString>{"PropsConfirmBtn", "ItemSelector"}));
     // Nothing selected: the panel is disabled and the tree is the only stop.
     MainFrm->PropertiesPanel->setEnabled(false);
-    EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->ItemSelector, 2, false), std::vector<QString>(2, "ItemSelector"));
-    EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->ItemSelector, 2, true), std::vector<QString>(2, "ItemSelector"));
+    EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->ItemSelector, 2, false),
+              std::vector<QString>(2, "ItemSelector"));
+    EXPECT_EQ(tabwalk::Walk(MainFrm, MainFrm->ItemSelector, 2, true),
+              std::vector<QString>(2, "ItemSelector"));
 }

@@ -15,7 +15,10 @@ protected:
     void SetUp() override {
         MainFrmTest::SetUp();
         auto& view = editor.View;
-        view.ViewX1 = -100; view.ViewY1 = -100; view.ViewX2 = 100; view.ViewY2 = 100;
+        view.ViewX1 = -100;
+        view.ViewY1 = -100;
+        view.ViewX2 = 100;
+        view.ViewY2 = 100;
         branch = new QTreeWidgetItem(frm->ItemSelector, QStringList("Pojazdy"));
         leaf = new QTreeWidgetItem(branch, QStringList("Czołg"));
         leaf->setData(0, Qt::UserRole, QVariant::fromValue<void*>(tank));
@@ -37,16 +40,19 @@ TEST_F(ToolsTest, EachToolsOutcome) {
     frm->ItemSelector->setCurrentItem(leaf);
     const Step steps[] = {
         {frm->ObjSelectRd, Px(40, 5), [&] { EXPECT_EQ(editor.Document.Selected(), b); }},
-        {frm->ChPosRd, Px(-30, 20), [&] {
+        {frm->ChPosRd, Px(-30, 20),
+         [&] {
              EXPECT_EQ(editor.Document.Selected(), b);
              EXPECT_FLOAT_EQ(b->Pos.X, -30);
              EXPECT_EQ(Text(frm->PosEdt), "-30.00;20.00");
          }},
-        {frm->ChDirRd, Px(-30, 60), [&] {
+        {frm->ChDirRd, Px(-30, 60),
+         [&] {
              EXPECT_FLOAT_EQ(b->Dir, 1.5f);
              EXPECT_EQ(Text(frm->DirEdt), "1,50");
          }},
-        {frm->ObjAddRd, Px(70, -70), [&] {
+        {frm->ObjAddRd, Px(70, -70),
+         [&] {
              ASSERT_EQ(editor.Document.Objects().size(), 3u);
              TCObject* n = editor.Document.Objects().back().get();
              EXPECT_EQ(editor.Document.Selected(), n);
@@ -58,7 +64,8 @@ TEST_F(ToolsTest, EachToolsOutcome) {
              EXPECT_EQ(Text(frm->CatEdt), "e3tank");
          }},
         // Delete takes the object nearest the click, not the one selected.
-        {frm->ObjDelRd, Px(2, 2), [&] {
+        {frm->ObjDelRd, Px(2, 2),
+         [&] {
              EXPECT_EQ(editor.Document.Selected(), nullptr);
              EXPECT_EQ(editor.Document.Objects().size(), 2u);
              EXPECT_NE(editor.Document.Objects().front().get(), a);
@@ -84,10 +91,13 @@ TEST_F(ToolsTest, ReleaseRunsInsideTheThinkingWait) {
     std::string text;
     QColor colour;
     Press(Qt::LeftButton, Px(0, 0));
-    QMetaObject::invokeMethod(frm, [&] {
-        text = Panel(3);
-        colour = frm->InfoBar->Color();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        frm,
+        [&] {
+            text = Panel(3);
+            colour = frm->InfoBar->Color();
+        },
+        Qt::QueuedConnection);
     Release(Qt::LeftButton, Px(0, 0));
     EXPECT_EQ(text, "Myślenie...");
     EXPECT_EQ(colour, QColor(0, 255, 255));
@@ -95,9 +105,9 @@ TEST_F(ToolsTest, ReleaseRunsInsideTheThinkingWait) {
 }
 
 TEST_F(ToolsTest, SelectRulesThroughTheBox) {
-    Place(nullptr, 0, 0);            // under the pointer, but has no category
+    Place(nullptr, 0, 0); // under the pointer, but has no category
     TCObject* east = Place(tank, 20, 0);
-    Place(tank, -20, 0);             // as far, later in the list
+    Place(tank, -20, 0); // as far, later in the list
     frm->ObjSelectRd->click();
     Click(Qt::LeftButton, Px(0, 0));
     EXPECT_EQ(editor.Document.Selected(), east);
@@ -105,7 +115,8 @@ TEST_F(ToolsTest, SelectRulesThroughTheBox) {
     Click(Qt::LeftButton, Px(95, 95));
     EXPECT_EQ(editor.Document.Selected(), east);
     // Nothing within 10000 m: nothing selected.
-    editor.View.ViewX1 += 20000; editor.View.ViewX2 += 20000;
+    editor.View.ViewX1 += 20000;
+    editor.View.ViewX2 += 20000;
     Click(Qt::LeftButton, Px(0, 0));
     EXPECT_EQ(editor.Document.Selected(), nullptr);
 }
@@ -137,9 +148,10 @@ TEST_F(ToolsTest, AddNeedsALeafAndADoubleClickAddsTwice) {
 TEST_F(ToolsTest, TurnTableThroughTheBox) {
     editor.Document.Select(Place(tank, 0, 0));
     frm->ChDirRd->click();
-    const struct { float dx, dy, dir; } cases[] = {
-        {0, 10, 1.5f}, {0, -10, 0.5f}, {0, 0, 0.5f}, {10, 0, 0}, {-10, 0, 1},
-        {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
+    const struct {
+        float dx, dy, dir;
+    } cases[] = {{0, 10, 1.5f},   {0, -10, 0.5f},   {0, 0, 0.5f},      {10, 0, 0},      {-10, 0, 1},
+                 {10, 10, 1.75f}, {-10, 10, 1.25f}, {-10, -10, 0.75f}, {10, -10, 0.25f}};
     for (const auto& c : cases) {
         Click(Qt::LeftButton, Px(c.dx, c.dy));
         EXPECT_FLOAT_EQ(editor.Document.Selected()->Dir, c.dir) << c.dx << "," << c.dy;
@@ -156,7 +168,7 @@ TEST_F(ToolsTest, LeftPressKeepsThePointerForAReleaseOutsideTheBox) {
     const QPoint outside = frm->DrawBox->mapTo(frm, QPoint(-20, -8));
     QTest::mousePress(win, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(win, Qt::LeftButton, {}, outside);
-    EXPECT_FLOAT_EQ(editor.Document.Selected()->Pos.X, -120);  // beyond the visible rectangle
+    EXPECT_FLOAT_EQ(editor.Document.Selected()->Pos.X, -120); // beyond the visible rectangle
     EXPECT_FLOAT_EQ(editor.Document.Selected()->Pos.Y, 108);
 }
 
@@ -169,11 +181,11 @@ TEST_F(ToolsTest, MiddleDragPans) {
     // The cursor is taken with the view from before the step.
     EXPECT_FLOAT_EQ(editor.View.CursorWorld.X, 10);
     EXPECT_FLOAT_EQ(editor.View.CursorWorld.Y, 5);
-    EXPECT_FLOAT_EQ(editor.View.ViewX1, -110);  // dragged right: land further west shows
-    EXPECT_FLOAT_EQ(editor.View.ViewY1, -95);   // dragged up: land further south shows
+    EXPECT_FLOAT_EQ(editor.View.ViewX1, -110); // dragged right: land further west shows
+    EXPECT_FLOAT_EQ(editor.View.ViewY1, -95);  // dragged up: land further south shows
     EXPECT_FLOAT_EQ(editor.View.ViewX2, 90);
     EXPECT_EQ(MapsDrawn() - drawn, 1);
-    Move(QPoint(110, 95), Qt::MiddleButton);  // same place: skipped
+    Move(QPoint(110, 95), Qt::MiddleButton); // same place: skipped
     EXPECT_EQ(MapsDrawn() - drawn, 1);
     Move(QPoint(100, 100), Qt::MiddleButton);
     EXPECT_EQ(MapsDrawn() - drawn, 2);
@@ -227,13 +239,18 @@ TEST_F(ToolsTest, MovesOffTheMapCountOnlyWhileTheLeftOrMiddleButtonIsHeld) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
     const QPoint inside = Px(10, 10);
     const QPoint outside[] = {QPoint(250, 40), QPoint(-20, -8)};
-    const struct { Qt::MouseButton button; bool follows; } cases[] = {
-        {Qt::RightButton, false}, {Qt::LeftButton, true}, {Qt::MiddleButton, true}};
+    const struct {
+        Qt::MouseButton button;
+        bool follows;
+    } cases[] = {{Qt::RightButton, false}, {Qt::LeftButton, true}, {Qt::MiddleButton, true}};
     for (const auto& c : cases) {
         for (const QPoint& off : outside) {
             SCOPED_TRACE(testing::Message() << c.button << " to " << off.x() << "," << off.y());
             auto& view = editor.View;
-            view.ViewX1 = -100; view.ViewY1 = -100; view.ViewX2 = 100; view.ViewY2 = 100;
+            view.ViewX1 = -100;
+            view.ViewY1 = -100;
+            view.ViewX2 = 100;
+            view.ViewY2 = 100;
             frm->UpdateMap();
             QTest::mouseMove(win, frm->DrawBox->mapTo(frm, inside));
             ASSERT_FLOAT_EQ(editor.View.CursorWorld.X, 10);
@@ -259,7 +276,8 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
     frm->FullViewBtn->click();
     ASSERT_DOUBLE_EQ(editor.View.Scale, 0.7);
     editor.Document.Select(Place(tank, 0, 0));
-    editor.Document.MoveSelected(ScreenToWorld(editor.View, QPoint(283, 271)));  // (4.2857..., 12.857...) m
+    editor.Document.MoveSelected(
+        ScreenToWorld(editor.View, QPoint(283, 271))); // (4.2857..., 12.857...) m
     frm->ChDirRd->click();
     auto reference = [](const TWorldPos& o, const TWorldPos& c) {
         const long double dx = static_cast<long double>(c.X) - o.X;
@@ -270,15 +288,16 @@ TEST_F(ToolsTest, TurnHeadingsAtFullViewMatchADoublePrecisionReference) {
         return static_cast<float>(dir);
     };
     const QPoint releases[] = {
-        {14, 21}, {154, 28}, {308, 105}, {329, 224}, {217, 308}, {98, 441},    // off by a step
-        {504, 322}, {287, 287}, {420, 553}, {35, 518}, {434, 406}, {266, 378},  // with floats
-        {283, 100}, {283, 400}, {500, 271}, {20, 271}, {400, 154}, {170, 390}};
+        {14, 21},   {154, 28},  {308, 105}, {329, 224}, {217, 308}, {98, 441},  // off by a step
+        {504, 322}, {287, 287}, {420, 553}, {35, 518},  {434, 406}, {266, 378}, // with floats
+        {283, 100}, {283, 400}, {500, 271}, {20, 271},  {400, 154}, {170, 390}};
     for (const QPoint& p : releases) {
         const TWorldPos o = editor.Document.Selected()->Pos;
         Click(Qt::LeftButton, p);
         const float due = reference(o, ScreenToWorld(editor.View, p));
-        EXPECT_EQ(editor.Document.Selected()->Dir, due) << p.x() << "," << p.y() << std::setprecision(9)
-                                      << ": " << editor.Document.Selected()->Dir << " where " << due << " is due";
+        EXPECT_EQ(editor.Document.Selected()->Dir, due)
+            << p.x() << "," << p.y() << std::setprecision(9) << ": "
+            << editor.Document.Selected()->Dir << " where " << due << " is due";
     }
 }
 
@@ -298,7 +317,7 @@ TEST_F(ToolsTest, CtrlClickTakesTheChosenLeafAwaySoNothingIsAdded) {
     const int drawn = MapsDrawn();
     Click(Qt::LeftButton, Px(-5, -5));
     EXPECT_EQ(editor.Document.Objects().size(), 1u);
-    EXPECT_EQ(MapsDrawn() - drawn, 1);  // the release still ends with its redraw
+    EXPECT_EQ(MapsDrawn() - drawn, 1); // the release still ends with its redraw
     EXPECT_EQ(Panel(2), "Zaznaczony objekt:");
 
     QTest::mouseClick(tree, Qt::LeftButton, {}, at);

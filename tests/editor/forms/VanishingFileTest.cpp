@@ -23,8 +23,7 @@ public:
     void AnswerAndRemove(const std::string& file) {
         dialogs.FileAnswers.push_back({true, file});
         dialogs.OnCall = [file](const vcl::ScriptedDialogs::Call& c) {
-            if (c.Kind == "open")
-                std::filesystem::remove(file);
+            if (c.Kind == "open") std::filesystem::remove(file);
         };
     }
     std::string before;

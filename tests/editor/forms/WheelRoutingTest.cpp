@@ -13,7 +13,7 @@ protected:
         MainFrmTest::SetUp();
         for (int i = 0; i < 200; ++i)
             new QTreeWidgetItem(frm->ItemSelector, QStringList(QString("Kategoria %1").arg(i)));
-        frm->UpdateMap();  // an 800 by 800 box: the scroll box can scroll
+        frm->UpdateMap(); // an 800 by 800 box: the scroll box can scroll
         QApplication::processEvents();
     }
     // A turn as the window system delivers it to the widget under the pointer.
@@ -63,13 +63,17 @@ TEST_F(WheelRoutingTest, ANotchWithAnyKeysKeepsTheScrollBarsAndThePointUnderTheP
     v->setValue(v->maximum() / 2);
     QApplication::processEvents();
     const int hx = h->value(), vy = v->value();
-    const QPoint pointer = QPoint(hx, vy) + QPoint(150, 120);  // a box pixel in view
+    const QPoint pointer = QPoint(hx, vy) + QPoint(150, 120); // a box pixel in view
     Move(pointer);
     const TWorldPos anchor = editor.View.CursorWorld;
-    const struct { Qt::KeyboardModifiers keys; int dy, dx; double scale; } turns[] = {
-        {Qt::NoModifier, -120, 0, 0.94},     {Qt::ShiftModifier, -120, 0, 1.18},
-        {Qt::ControlModifier, -120, 0, 1.42}, {Qt::AltModifier, 0, -120, 1.66},  // as X reports Alt
-        {Qt::NoModifier, 120, 0, 1.42},      {Qt::ShiftModifier, 120, 0, 1.18},
+    const struct {
+        Qt::KeyboardModifiers keys;
+        int dy, dx;
+        double scale;
+    } turns[] = {
+        {Qt::NoModifier, -120, 0, 0.94},      {Qt::ShiftModifier, -120, 0, 1.18},
+        {Qt::ControlModifier, -120, 0, 1.42}, {Qt::AltModifier, 0, -120, 1.66}, // as X reports Alt
+        {Qt::NoModifier, 120, 0, 1.42},       {Qt::ShiftModifier, 120, 0, 1.18},
         {Qt::ControlModifier, 120, 0, 0.94},  {Qt::AltModifier, 0, 120, 0.7},
     };
     if (QWidget* f = frm->focusWidget()) f->clearFocus();
@@ -101,14 +105,15 @@ TEST_F(WheelRoutingTest, ANotchWithAnyKeysKeepsTheScrollBarsAndThePointUnderTheP
 // A box inside its scroll box: no scroll bars to move, and the wheel zooms as ever.
 TEST_F(WheelRoutingTest, ANotchOverABoxInsideTheScrollBoxZoomsAboutThePointer) {
     editor.View.Scale = 0.4;
-    frm->ZoomTrack->setValue(40);  // the map drawn at 0.4 px/m: a 320 px box
+    frm->ZoomTrack->setValue(40); // the map drawn at 0.4 px/m: a 320 px box
     QApplication::processEvents();
     ASSERT_EQ(frm->DrawBox->size(), QSize(320, 320));
     ASSERT_EQ(frm->Scroller->verticalScrollBar()->maximum(), 0);
     const QPoint pointer(250, 60);
     Move(pointer);
     const TWorldPos anchor = editor.View.CursorWorld;
-    for (const Qt::KeyboardModifiers keys : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+    for (const Qt::KeyboardModifiers keys :
+         {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
         TurnAt(frm->DrawBox, pointer, -120, 0, keys);
         EXPECT_EQ(frm->DrawBox->size(), QSize(320, 320));
         const TWorldPos under = ScreenToWorld(editor.View, pointer);
@@ -129,7 +134,7 @@ TEST_F(WheelRoutingTest, ATurnAnywhereOverTheWindowZoomsAboutTheLastMapPoint) {
     for (QWidget* w : over) {
         const int tree = TreeY();
         EXPECT_GT(Drawn([&] { TurnOver(w, -120); }), 0) << w->objectName().toStdString();
-        EXPECT_GT(TreeY(), tree) << w->objectName().toStdString();  // the focused tree's turn
+        EXPECT_GT(TreeY(), tree) << w->objectName().toStdString(); // the focused tree's turn
         scale += 0.24;
         EXPECT_NEAR(editor.View.Scale, scale, 1e-9) << w->objectName().toStdString();
         EXPECT_NEAR(WorldToScreen(editor.View, anchor).x(), 200, 1);
@@ -139,9 +144,9 @@ TEST_F(WheelRoutingTest, ATurnAnywhereOverTheWindowZoomsAboutTheLastMapPoint) {
 
 TEST_F(WheelRoutingTest, NoZoomWhileTheGridHasTheFocusOrForOtherTurns) {
     editor.Document.Select(Place(tank, 0, 0));
-    frm->RefreshObjectInfo();  // the panel takes input
+    frm->RefreshObjectInfo(); // the panel takes input
     frm->ObjectProperties->setFocus();
-    QWidget* focus = frm->focusWidget();  // the grid, or its cell editor
+    QWidget* focus = frm->focusWidget(); // the grid, or its cell editor
     ASSERT_TRUE(focus == frm->ObjectProperties || frm->ObjectProperties->isAncestorOf(focus));
     EXPECT_EQ(Drawn([&] { TurnOver(frm->DrawBox, -120); }), 0);
     // The grid keeps whole notches only: half a notch zooms, the next half completes one.
@@ -165,7 +170,11 @@ TEST_F(WheelRoutingTest, KeysHeldDoNotMatterAndAltTurnsZoomThoughReportedSideway
     Move(QPoint(200, 300));
     const TWorldPos anchor = editor.View.CursorWorld;
     // With Alt held, Qt on X reports the turn in the sideways delta.
-    const struct { int dy, dx; Qt::KeyboardModifiers keys; double scale; } turns[] = {
+    const struct {
+        int dy, dx;
+        Qt::KeyboardModifiers keys;
+        double scale;
+    } turns[] = {
         {0, -120, Qt::AltModifier, 1.24},
         {0, 120, Qt::AltModifier, 1.0},
         {-120, 0, Qt::AltModifier, 1.24},

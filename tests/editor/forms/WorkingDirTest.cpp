@@ -35,7 +35,8 @@ protected:
         editor.Catalogue.QuotedProps = std::make_unique<TQuotedProps>();
         editor.View.SetDefaultRect();
         editor.Document.Append().Pos = {1, 2};
-        windows.emplace(editor, vcl::QtDialogs(), [](const std::string&) {}, false);
+        windows.emplace(
+            editor, vcl::QtDialogs(), [](const std::string&) {}, false);
         MainFrm = windows->MainFrm();
     }
     void TearDown() override {
@@ -65,7 +66,7 @@ protected:
     testfiles::TempDir tmp;
     fs::path maps;
     TEditor editor;
-    vcl::ScriptedDialogs errorBox;  // answers the standard error box
+    vcl::ScriptedDialogs errorBox; // answers the standard error box
     std::optional<TEditorWindows> windows;
     TMainFrm* MainFrm = nullptr;
 };
@@ -103,9 +104,9 @@ TEST_F(WorkingDir, EveryDialogCommandEndsInTheProgramsFolder) {
 
     const struct {
         QAction* action;
-        const char* file;  // empty: cancelled
+        const char* file; // empty: cancelled
         bool fails;
-        bool vanishes = false;  // the file goes away once the dialog has been confirmed
+        bool vanishes = false; // the file goes away once the dialog has been confirmed
     } cases[] = {
         {MainFrm->Otwrz1, "good.vnx", false},
         {MainFrm->Otwrz1, "", false},
@@ -123,7 +124,7 @@ TEST_F(WorkingDir, EveryDialogCommandEndsInTheProgramsFolder) {
         {MainFrm->Importujzplikugry1, "vanishing.txt", true, true},
     };
     for (const auto& c : cases) {
-        if (!c.file) continue;  // this machine cannot make that fault
+        if (!c.file) continue; // this machine cannot make that fault
         const std::string what = c.action->objectName().toStdString() + " " + c.file;
         SCOPED_TRACE(what);
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(HostDir())));
@@ -137,13 +138,12 @@ TEST_F(WorkingDir, EveryDialogCommandEndsInTheProgramsFolder) {
                 return;
             }
             realdialogs::TypeFile(dlg, file);
-            if (c.vanishes)  // at the command's first wait, before it reads the file
+            if (c.vanishes) // at the command's first wait, before it reads the file
                 QTimer::singleShot(0, [file] { fs::remove(file); });
             static_cast<QDialog*>(dlg)->accept();
         });
         Run(c.action);
-        EXPECT_EQ(errorBox.Count("message"), c.fails ? 1u : 0u)
-            << FirstText();
+        EXPECT_EQ(errorBox.Count("message"), c.fails ? 1u : 0u) << FirstText();
         EXPECT_EQ(Cwd(), HostDir());
     }
     EXPECT_NE(testfiles::ReadBytes((maps / "saved.vnx").string()).find("pos=1.00;2.00"),

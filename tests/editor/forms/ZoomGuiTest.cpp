@@ -10,7 +10,10 @@ protected:
     void SetUp() override {
         MainFrmTest::SetUp();
         auto& view = editor.View;
-        view.ViewX1 = -5; view.ViewY1 = -5; view.ViewX2 = 5; view.ViewY2 = 5;
+        view.ViewX1 = -5;
+        view.ViewY1 = -5;
+        view.ViewX2 = 5;
+        view.ViewY2 = 5;
     }
     int Track() const { return frm->ZoomTrack->value(); }
     // Runs fn and returns how many maps it drew.
@@ -22,8 +25,10 @@ protected:
 };
 
 TEST_F(ZoomGuiTest, ZoomInSequenceSnapsToTheTrack) {
-    const struct { double scale; int track, maps; } steps[] = {
-        {1.5, 150, 2}, {2.25, 225, 2}, {3.38, 338, 2}};
+    const struct {
+        double scale;
+        int track, maps;
+    } steps[] = {{1.5, 150, 2}, {2.25, 225, 2}, {3.38, 338, 2}};
     for (const auto& s : steps) {
         EXPECT_EQ(Drawn([&] { frm->Zwiksz1->trigger(); }), s.maps) << s.scale;
         EXPECT_DOUBLE_EQ(editor.View.Scale, s.scale);
@@ -51,14 +56,14 @@ TEST_F(ZoomGuiTest, ZoomOutNeverReachesZero) {
     frm->Zmniejsz1->trigger();
     EXPECT_NEAR(editor.View.Scale, 0.00667, 1e-5);
     frm->Zmniejsz1->trigger();
-    EXPECT_NEAR(editor.View.Scale, 0.00444, 1e-5);  // would round to track 0; the track stays at 1
+    EXPECT_NEAR(editor.View.Scale, 0.00444, 1e-5); // would round to track 0; the track stays at 1
     EXPECT_EQ(Track(), 1);
     EXPECT_EQ(ErrorBoxes(), 0u);
 }
 
 TEST_F(ZoomGuiTest, QueryAsksWithFiveDigitsAndTakesTheAnswer) {
     editor.View.Scale = 3.14159265;
-    frm->UpdateMap();  // track 314 -> 3.14
+    frm->UpdateMap(); // track 314 -> 3.14
     editor.View.Scale = 3.14159265;
     dialogs.QueryAnswers.push_back({true, "1,004"});
     const int maps = Drawn([&] { frm->Ustaw1->trigger(); });
@@ -67,7 +72,7 @@ TEST_F(ZoomGuiTest, QueryAsksWithFiveDigitsAndTakesTheAnswer) {
     EXPECT_EQ(q.Caption, "Ustawianie powiększenia");
     EXPECT_EQ(q.Text, "Wprowadź powiększenie (px/m):");
     EXPECT_EQ(q.Value, "3,1416");
-    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.0);  // the track moved from 314 to 100 and snapped it
+    EXPECT_DOUBLE_EQ(editor.View.Scale, 1.0); // the track moved from 314 to 100 and snapped it
     EXPECT_EQ(maps, 2);
     // Track already at 100: 1.004 stays off the grid.
     dialogs.QueryAnswers.push_back({true, "1,004"});
@@ -106,7 +111,10 @@ protected:
     void SetUp() override {
         ZoomGuiTest::SetUp();
         auto& view = editor.View;
-        view.ViewX1 = -50; view.ViewY1 = -50; view.ViewX2 = 50; view.ViewY2 = 50;  // a 100 px box at 1 px/m
+        view.ViewX1 = -50;
+        view.ViewY1 = -50;
+        view.ViewX2 = 50;
+        view.ViewY2 = 50; // a 100 px box at 1 px/m
         frm->UpdateMap();
     }
 };
@@ -122,7 +130,10 @@ TEST_F(WheelTest, NotchTowardsTheUserZoomsIn) {
 TEST_F(WheelTest, NotchAwayFromTheUserStopsAtHalf) {
     editor.View.Scale = 0.6;
     auto& view = editor.View;
-    view.ViewX1 = -50; view.ViewY1 = -50; view.ViewX2 = 50; view.ViewY2 = 50;
+    view.ViewX1 = -50;
+    view.ViewY1 = -50;
+    view.ViewX2 = 50;
+    view.ViewY2 = 50;
     frm->UpdateMap();
     Wheel(120);
     EXPECT_DOUBLE_EQ(editor.View.Scale, 0.5);

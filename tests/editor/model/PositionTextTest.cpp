@@ -20,11 +20,11 @@ TEST_P(PositionText, FormatsEachCoordinateWithTwoDecimalsAndFiveDigits) {
         float value;
         const char* text;
     } cases[] = {
-        {0.0f, "0.00"},       {400.0f, "400.00"},     {-12.5f, "-12.50"},
-        {3.14159f, "3.14"},   {0.125f, "0.13"},       {0.015f, "0.01"},
-        {-0.004f, "0.00"},    {-0.0f, "0.00"},        {-0.006f, "-0.01"},
-        {1234.567f, "1234.60"}, {12345.6f, "12346.00"}, {99999.4f, "99999.00"},
-        {99999.6f, "1E05"},   {123456.0f, "1.2346E05"}, {-123456.0f, "-1.2346E05"},
+        {0.0f, "0.00"},         {400.0f, "400.00"},       {-12.5f, "-12.50"},
+        {3.14159f, "3.14"},     {0.125f, "0.13"},         {0.015f, "0.01"},
+        {-0.004f, "0.00"},      {-0.0f, "0.00"},          {-0.006f, "-0.01"},
+        {1234.567f, "1234.60"}, {12345.6f, "12346.00"},   {99999.4f, "99999.00"},
+        {99999.6f, "1E05"},     {123456.0f, "1.2346E05"}, {-123456.0f, "-1.2346E05"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatPos({c.value, 0.0f}), std::string(c.text) + ";0.00") << c.value;
@@ -80,7 +80,8 @@ TEST_P(PositionText, RejectsMalformedPositionsWithTheConvertedPart) {
         ParsePos("1.5x;0");
         ADD_FAILURE();
     } catch (const vcl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), std::string("'1") + GetParam() + "5x' is not a valid floating point value");
+        EXPECT_EQ(e.Message(),
+                  std::string("'1") + GetParam() + "5x' is not a valid floating point value");
     }
 }
 

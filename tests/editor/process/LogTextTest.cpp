@@ -21,7 +21,7 @@ TEST(PadLeft, FillsUpToTheWidthOnly) {
     EXPECT_EQ(PadLeft("123", 3, '0'), "123");
     EXPECT_EQ(PadLeft("12345", 3, '0'), "12345");
     EXPECT_EQ(PadLeft("", 4, '*'), "****");
-    EXPECT_EQ(PadLeft("ąę", 3, ' '), " ąę");  // characters, not bytes
+    EXPECT_EQ(PadLeft("ąę", 3, ' '), " ąę"); // characters, not bytes
     EXPECT_EQ(PadLeft("x", 0, ' '), "x");
 }
 
@@ -50,8 +50,10 @@ TEST(LogClock, TheSystemClockReadsTheLocalTimeOfDay) {
         const int apart = std::abs(expected.msecsTo(ReadLogClock({})));
         EXPECT_LT(std::min(apart, 86400000 - apart), 200) << zone;
     }
-    if (saved) setenv("TZ", saved->c_str(), 1);
-    else unsetenv("TZ");
+    if (saved)
+        setenv("TZ", saved->c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

@@ -61,7 +61,8 @@ TPixels WholeLine(int64_t x, int64_t y, int64_t x1, int64_t y1) {
 TPixels Cut(const TPixels& all, int64_t left, int64_t top, int w, int h) {
     TPixels out;
     for (const auto& p : all)
-        if (p.first >= left && p.first < left + w && p.second >= top && p.second < top + h) out.insert(p);
+        if (p.first >= left && p.first < left + w && p.second >= top && p.second < top + h)
+            out.insert(p);
     return out;
 }
 
@@ -76,7 +77,8 @@ TPixels Drawn(const QImage& img, int64_t left, int64_t top) {
 struct TPart {
     QImage img;
     TBoxCanvas canvas;
-    TPart(QPoint origin, int w, int h) : img(w, h, QImage::Format_RGB32), canvas((img.fill(Qt::white), img), origin) {
+    TPart(QPoint origin, int w, int h)
+        : img(w, h, QImage::Format_RGB32), canvas((img.fill(Qt::white), img), origin) {
         canvas.pen = qRgb(0, 0, 0);
     }
 };
@@ -92,8 +94,10 @@ TEST(MapRasterTest, APartShowsExactlyItsShareOfEveryCircle) {
         const int w = side(rng), h = i % 5 == 0 ? 1 : side(rng);
         TPart part(origin, w, h);
         DrawCircle(part.canvas, cx, cy, r);
-        ASSERT_EQ(Drawn(part.img, origin.x(), origin.y()), Cut(WholeCircle(cx, cy, r), origin.x(), origin.y(), w, h))
-            << cx << "," << cy << " r " << r << " part " << origin.x() << "," << origin.y() << " " << w << "x" << h;
+        ASSERT_EQ(Drawn(part.img, origin.x(), origin.y()),
+                  Cut(WholeCircle(cx, cy, r), origin.x(), origin.y(), w, h))
+            << cx << "," << cy << " r " << r << " part " << origin.x() << "," << origin.y() << " "
+            << w << "x" << h;
     }
 }
 
@@ -103,7 +107,7 @@ TEST(MapRasterTest, APartShowsExactlyItsShareOfEveryLine) {
     for (int i = 0; i < 2000; ++i) {
         const QPoint from(place(rng), place(rng));
         QPoint to(place(rng), place(rng));
-        if (i % 9 == 0) to.setY(from.y());  // flat, upright and single-pixel lines too
+        if (i % 9 == 0) to.setY(from.y()); // flat, upright and single-pixel lines too
         if (i % 11 == 0) to.setX(from.x());
         const QPoint origin(place(rng) / 2, place(rng) / 2);
         const int w = side(rng), h = i % 5 == 0 ? 1 : side(rng);
@@ -119,7 +123,7 @@ TEST(MapRasterTest, APartShowsExactlyItsShareOfEveryLine) {
 // near a point of a huge circle and a huge line still shows the pixels the rules give.
 TEST(MapRasterTest, HugeFiguresCostOnlyThePartAndStayExact) {
     const int r = 2000000000;
-    TPart part(QPoint(r - 40, -30), 60, 60);  // across the circle's east point
+    TPart part(QPoint(r - 40, -30), 60, 60); // across the circle's east point
     DrawCircle(part.canvas, 0, 0, r);
     const TPixels drawn = Drawn(part.img, r - 40, -30);
     // About the east point the circle is upright: one pixel a row, in column r.
@@ -128,7 +132,7 @@ TEST(MapRasterTest, HugeFiguresCostOnlyThePartAndStayExact) {
     EXPECT_EQ(drawn.size(), 60u);
 
     TPart line(QPoint(1000000000, 500000000), 50, 50);
-    DrawLine(line.canvas, QPoint(0, 0), QPoint(2000000000, 1000000000));  // slope exactly 1/2
+    DrawLine(line.canvas, QPoint(0, 0), QPoint(2000000000, 1000000000)); // slope exactly 1/2
     const TPixels onLine = Drawn(line.img, 1000000000, 500000000);
     EXPECT_EQ(onLine.size(), 50u);
     for (const auto& p : onLine) {

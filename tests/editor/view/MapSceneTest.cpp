@@ -15,14 +15,18 @@ class SceneTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        view.ViewX1 = -130; view.ViewY1 = -90; view.ViewX2 = 70; view.ViewY2 = 110;
+        view.ViewX1 = -130;
+        view.ViewY1 = -90;
+        view.ViewX2 = 70;
+        view.ViewY2 = 110;
         view.Scale = 1.3;
         relief = QImage(161, 161, QImage::Format_RGB32);
         for (int y = 0; y < 161; ++y)
             for (int x = 0; x < 161; ++x) relief.setPixel(x, y, qRgb(x, y, (x * y) % 256));
         std::mt19937 rng(3);
         std::uniform_real_distribution<float> pos(-140, 120), dir(0, 2), radius(-4, 30);
-        for (int i = 0; i < 400; ++i) Place(Cat("k", uint8_t(i % 7), radius(rng)), pos(rng), pos(rng), dir(rng));
+        for (int i = 0; i < 400; ++i)
+            Place(Cat("k", uint8_t(i % 7), radius(rng)), pos(rng), pos(rng), dir(rng));
         doc.Select(doc.Objects()[17].get());
         scene = MakeScene(view, doc.Objects(), doc.Selected(), &relief);
         whole = QImage(scene.Box, QImage::Format_RGB32);
@@ -46,21 +50,26 @@ TEST_F(SceneTest, EveryPartShowsItsShareOfTheWhole) {
     std::mt19937 rng(8);
     std::uniform_int_distribution<int> at(0, 259), side(1, 120);
     for (int i = 0; i < 60; ++i) {
-        const QRect r = QRect(at(rng), at(rng), side(rng), side(rng)) & QRect(QPoint(0, 0), scene.Box);
+        const QRect r =
+            QRect(at(rng), at(rng), side(rng), side(rng)) & QRect(QPoint(0, 0), scene.Box);
         QImage part(r.size(), QImage::Format_RGB32);
         DrawScenePart(scene, part, r.topLeft());
-        ASSERT_EQ(part, whole.copy(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        ASSERT_EQ(part, whole.copy(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     }
 }
 
 TEST_F(SceneTest, ShrunkItShowsTheWholePixelUnderEachCentre) {
-    for (const QSize shown : {QSize(259, 259), QSize(130, 130), QSize(97, 61), QSize(1, 1), QSize(260, 17)}) {
+    for (const QSize shown :
+         {QSize(259, 259), QSize(130, 130), QSize(97, 61), QSize(1, 1), QSize(260, 17)}) {
         const QImage small = DrawSceneShrunk(scene, shown);
         ASSERT_EQ(small.size(), shown);
         for (int j = 0; j < shown.height(); ++j)
             for (int i = 0; i < shown.width(); ++i) {
-                const int x = SampledPixel(i, shown.width(), 260), y = SampledPixel(j, shown.height(), 260);
-                ASSERT_EQ(small.pixel(i, j), whole.pixel(x, y)) << shown.width() << "x" << shown.height() << " at " << i << "," << j;
+                const int x = SampledPixel(i, shown.width(), 260),
+                          y = SampledPixel(j, shown.height(), 260);
+                ASSERT_EQ(small.pixel(i, j), whole.pixel(x, y))
+                    << shown.width() << "x" << shown.height() << " at " << i << "," << j;
             }
     }
 }

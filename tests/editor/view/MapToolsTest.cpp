@@ -15,7 +15,7 @@ TEST_F(ToolsCoreTest, NearestSearchRules) {
     Place(nullptr, 0, 0);
     EXPECT_EQ(doc.Nearest({0, 0}), nullptr);
     TCObject* a = Place(c, 10, 0);
-    TCObject* b = Place(c, -10, 0);   // same distance from the origin, later
+    TCObject* b = Place(c, -10, 0); // same distance from the origin, later
     TCObject* n = Place(c, 0, 30);
     EXPECT_EQ(doc.Nearest({0, 0}), a);
     EXPECT_EQ(doc.Nearest({-1, 0}), b);
@@ -28,9 +28,10 @@ TEST_F(ToolsCoreTest, NearestSearchRules) {
 
 TEST_F(ToolsCoreTest, HeadingTable) {
     const TWorldPos o{10, 20};
-    const struct { float dx, dy, dir; } cases[] = {
-        {0, 5, 1.5f}, {0, -5, 0.5f}, {0, 0, 0.5f}, {5, 0, 0.0f}, {-5, 0, 1.0f},
-        {5, 5, 1.75f}, {-5, 5, 1.25f}, {-5, -5, 0.75f}, {5, -5, 0.25f}};
+    const struct {
+        float dx, dy, dir;
+    } cases[] = {{0, 5, 1.5f},  {0, -5, 0.5f},  {0, 0, 0.5f},    {5, 0, 0.0f},  {-5, 0, 1.0f},
+                 {5, 5, 1.75f}, {-5, 5, 1.25f}, {-5, -5, 0.75f}, {5, -5, 0.25f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(HeadingTo(o, {o.X + c.dx, o.Y + c.dy}), c.dir) << c.dx << "," << c.dy;
     // A hair above, far to the right: just under 2 in 64 bits, 2 in the 32-bit heading.
@@ -107,10 +108,10 @@ TEST_F(ToolsCoreTest, PanMovesTheViewWithThePointer) {
     view.Scale = 2.0;
     view.PanLast = QPoint(100, 100);
     EXPECT_FALSE(PanTo(view, QPoint(100, 100)));
-    EXPECT_TRUE(PanTo(view, QPoint(120, 90)));  // right and up
-    EXPECT_FLOAT_EQ(view.ViewX1, -410);         // land further west comes into view
+    EXPECT_TRUE(PanTo(view, QPoint(120, 90))); // right and up
+    EXPECT_FLOAT_EQ(view.ViewX1, -410);        // land further west comes into view
     EXPECT_FLOAT_EQ(view.ViewX2, 390);
-    EXPECT_FLOAT_EQ(view.ViewY1, -395);         // dragging up shows more south
+    EXPECT_FLOAT_EQ(view.ViewY1, -395); // dragging up shows more south
     EXPECT_FLOAT_EQ(view.ViewY2, 405);
     EXPECT_EQ(view.PanLast, QPoint(120, 90));
 }
@@ -131,14 +132,19 @@ TEST_F(ToolsCoreTest, StepNameTellsWhereAFailureCameFrom) {
         registered = editor.Catalogue.CatsList->Add(std::move(r));
     }
     auto fail = [] { throw std::runtime_error("x"); };
-    const struct { TToolButtons tools; const char* step; } cases[] = {
-        {{.Add = true}, "add"}, {{.Select = true}, "selection"},
-        {{.Move = true}, "position change"}, {{.Turn = true}, "orientation change"}};
+    const struct {
+        TToolButtons tools;
+        const char* step;
+    } cases[] = {{{.Add = true}, "add"},
+                 {{.Select = true}, "selection"},
+                 {{.Move = true}, "position change"},
+                 {{.Turn = true}, "orientation change"}};
     for (const auto& k : cases) {
         Place(c, 0, 0);
         doc.Select(doc.Objects().front().get());
         std::string step;
-        EXPECT_THROW(RunToolSteps(editor, k.tools, QPoint(3, 3), registered, step, fail), std::runtime_error);
+        EXPECT_THROW(RunToolSteps(editor, k.tools, QPoint(3, 3), registered, step, fail),
+                     std::runtime_error);
         EXPECT_EQ(step, k.step);
     }
     // The object the failing add appended stays in the document.

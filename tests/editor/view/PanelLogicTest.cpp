@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(ConfirmTest, StoresEverythingAndMergesDuplicateNames) {
-    ConfirmObject(cats, editor.Document, "tank", "12.5;-3", "1,5", {{"a", "1"}, {"b", "2"}, {"a", "3"}, {"", ""}});
+    ConfirmObject(cats, editor.Document, "tank", "12.5;-3", "1,5",
+                  {{"a", "1"}, {"b", "2"}, {"a", "3"}, {"", ""}});
     EXPECT_EQ(obj->Cat, tank);
     EXPECT_FLOAT_EQ(obj->Pos.X, 12.5f);
     EXPECT_FLOAT_EQ(obj->Pos.Y, -3);
@@ -40,14 +41,16 @@ TEST_F(ConfirmTest, StoresEverythingAndMergesDuplicateNames) {
 
 TEST_F(ConfirmTest, MalformedTextsStopAfterTheStepsBefore) {
     // Bad position: only the category has been taken.
-    EXPECT_THROW(ConfirmObject(cats, editor.Document, "tank", "12.5", "1,5", {{"a", "1"}}), vcl::EConvertError);
+    EXPECT_THROW(ConfirmObject(cats, editor.Document, "tank", "12.5", "1,5", {{"a", "1"}}),
+                 vcl::EConvertError);
     EXPECT_EQ(obj->Cat, tank);
     EXPECT_FLOAT_EQ(obj->Pos.X, 1);
     EXPECT_FLOAT_EQ(obj->Dir, 0.25f);
     EXPECT_EQ(obj->Props->Items(0).Name, "old");
     // A heading with '.' under a decimal comma is no number: category and position taken.
-    EXPECT_THROW(ConfirmObject(cats, editor.Document, "Tank", "5;6", "1.5", {{"a", "1"}}), vcl::EConvertError);
-    EXPECT_EQ(obj->Cat, nullptr);  // case counts
+    EXPECT_THROW(ConfirmObject(cats, editor.Document, "Tank", "5;6", "1.5", {{"a", "1"}}),
+                 vcl::EConvertError);
+    EXPECT_EQ(obj->Cat, nullptr); // case counts
     EXPECT_FLOAT_EQ(obj->Pos.X, 5);
     EXPECT_FLOAT_EQ(obj->Dir, 0.25f);
     EXPECT_EQ(obj->Props->Count(), 1);

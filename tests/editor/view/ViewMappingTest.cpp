@@ -10,12 +10,15 @@ using namespace orvan;
 using MappingTest = ViewTest;
 
 TEST_F(MappingTest, MetresToPxRoundsHalvesToEven) {
-    const struct { double m; int px; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}};
+    const struct {
+        double m;
+        int px;
+    } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2}, {3.5, 4}, {-0.5, 0},
+                 {-1.5, -2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}};
     for (const auto& c : cases) EXPECT_EQ(MetresToPx(view, c.m), c.px) << c.m;
     view.Scale = 0.5;
-    EXPECT_EQ(MetresToPx(view, 5), 2);  // 2.5 -> 2
-    EXPECT_EQ(MetresToPx(view, 7), 4);  // 3.5 -> 4
+    EXPECT_EQ(MetresToPx(view, 5), 2); // 2.5 -> 2
+    EXPECT_EQ(MetresToPx(view, 7), 4); // 3.5 -> 4
 }
 
 TEST_F(MappingTest, WorldToScreenUsesTheViewEdges) {
@@ -32,7 +35,8 @@ TEST_F(MappingTest, WorldToScreenUsesTheViewEdges) {
 TEST_F(MappingTest, RoundTripStaysWithinHalfAPixel) {
     for (double s : {1.0, 0.7, 2.25, 0.01, 13.0}) {
         view.Scale = s;
-        view.ViewX1 = -123.4f; view.ViewY1 = -50.25f;
+        view.ViewX1 = -123.4f;
+        view.ViewY1 = -50.25f;
         for (float x = -300; x <= 300; x += 17.37f) {
             const TWorldPos p{x, x * 0.61f - 20};
             const TWorldPos back = ScreenToWorld(view, WorldToScreen(view, p));
@@ -64,9 +68,9 @@ TEST_F(MappingTest, BoxSizeRefusesZeroNegativeAndHugeScales) {
     // Only the part in view is drawn: any box fits that a widget can be.
     view.Scale = 20.0;
     EXPECT_EQ(MapBoxSize(view), QSize(16000, 16000));
-    view.Scale = 20971.5;  // 16,777,200 a side
+    view.Scale = 20971.5; // 16,777,200 a side
     EXPECT_EQ(MapBoxSize(view), QSize(16777200, 16777200));
-    view.Scale = 20972.0;  // 16,777,600 a side: more than a widget can be
+    view.Scale = 20972.0; // 16,777,600 a side: more than a widget can be
     EXPECT_THROW(MapBoxSize(view), std::exception);
     view.Scale = 10.0;
     EXPECT_EQ(MapBoxSize(view), QSize(8000, 8000));

@@ -10,9 +10,11 @@ using namespace orvan;
 using ZoomCoreTest = ViewTest;
 
 TEST_F(ZoomCoreTest, TrackPositionRoundsAndClamps) {
-    const struct { double scale; int pos; } cases[] = {
-        {1.0, 100}, {1.5, 150}, {3.375, 338}, {25.65, 2000}, {30, 2000},
-        {0.00667, 1}, {0.00444, 1}, {0.0, 1}, {-3, 1}, {0.125, 12}, {1e300, 2000}};
+    const struct {
+        double scale;
+        int pos;
+    } cases[] = {{1.0, 100},   {1.5, 150}, {3.375, 338}, {25.65, 2000}, {30, 2000},   {0.00667, 1},
+                 {0.00444, 1}, {0.0, 1},   {-3, 1},      {0.125, 12},   {1e300, 2000}};
     for (const auto& c : cases) EXPECT_EQ(TrackPositionFor(c.scale), c.pos) << c.scale;
     EXPECT_DOUBLE_EQ(ScaleFromTrack(338), 3.38);
     EXPECT_DOUBLE_EQ(ScaleFromTrack(0), 0.01);
@@ -37,8 +39,10 @@ TEST_F(ZoomCoreTest, WheelKeepsTheCursorPointInPlace) {
 }
 
 TEST_F(ZoomCoreTest, WheelBeforeAnyMoveZoomsAboutTheOrigin) {
-    view.ViewX1 = -100; view.ViewX2 = 700;  // origin at (100, 300)
-    view.ViewY1 = -300; view.ViewY2 = 500;
+    view.ViewX1 = -100;
+    view.ViewX2 = 700; // origin at (100, 300)
+    view.ViewY1 = -300;
+    view.ViewY2 = 500;
     WheelZoom(view, 800, 800, -120);
     EXPECT_EQ(WorldToScreen(view, {0, 0}), QPoint(100, 300));
 }

@@ -46,12 +46,15 @@ const char* kPlainEdges = "up=R1 down=R1 left=R1 right=R1";
 TEST_F(ValuesIni, DesignTextsWithoutTheFile) {
     const std::vector<std::string> lines = Lines(DesignTexts());
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[0], "TerrainMaterial id=1 image=\"%user%\\...\" u=0.0 v=0.0 "
-                        "up=1 down=1 left=1 right=1 hard=0.5");
-    EXPECT_EQ(lines[1], "TerrainMaterial      image=\"%user%\\...\" u=0.25 v=0.0 "
-                        "up=1 down=1 left=1 right=1 hard=0.4");
-    EXPECT_EQ(lines[15], "TerrainMaterial id=2 image=\"%user%\\...\" u=0.75 v=0.75 "
-                         "up=1 down=1 left=1 right=1 hard=0.3");
+    EXPECT_EQ(lines[0],
+              "TerrainMaterial id=1 image=\"%user%\\...\" u=0.0 v=0.0 "
+              "up=1 down=1 left=1 right=1 hard=0.5");
+    EXPECT_EQ(lines[1],
+              "TerrainMaterial      image=\"%user%\\...\" u=0.25 v=0.0 "
+              "up=1 down=1 left=1 right=1 hard=0.4");
+    EXPECT_EQ(lines[15],
+              "TerrainMaterial id=2 image=\"%user%\\...\" u=0.75 v=0.75 "
+              "up=1 down=1 left=1 right=1 hard=0.3");
 }
 
 TEST_F(ValuesIni, TilesGoRowByRowWithTheirCoordinates) {
@@ -72,25 +75,25 @@ TEST_F(ValuesIni, TilesGoRowByRowWithTheirCoordinates) {
 }
 
 TEST_F(ValuesIni, EachValueSelectsAGroundId) {
-    struct Case { const char* value; const char* chosen; };
+    struct Case {
+        const char* value;
+        const char* chosen;
+    };
     const Case cases[] = {
-        {"0", "R2"},          {"2", "R2"},          {"-1", "R2"},
-        {"$FFFFFFFF", "R2"},  {"0xFFFFFFFF", "R2"}, {"\"2\"", "R2"},
-        {"'-7'", "R2"},       {"2 ", "R2"},         {"4294967298", "R1"},
-        {"1", "R1"},          {"01", "R1"},         {"+1", "R1"},
-        {"$1", "R1"},         {"0x1", "R1"},        {"x1", "R1"},
-        {" 1", "R1"},         {"1.0", "R1"},        {"abc", "R1"},
-        {"", "R1"},           {"2147483648", "R1"}, {"-2147483649", "R1"},
-        {"FFFFFFFF", "R1"},   {"$", "R1"},          {"2x", "R1"},
+        {"0", "R2"},           {"2", "R2"},        {"-1", "R2"},   {"$FFFFFFFF", "R2"},
+        {"0xFFFFFFFF", "R2"},  {"\"2\"", "R2"},    {"'-7'", "R2"}, {"2 ", "R2"},
+        {"4294967298", "R1"},  {"1", "R1"},        {"01", "R1"},   {"+1", "R1"},
+        {"$1", "R1"},          {"0x1", "R1"},      {"x1", "R1"},   {" 1", "R1"},
+        {"1.0", "R1"},         {"abc", "R1"},      {"", "R1"},     {"2147483648", "R1"},
+        {"-2147483649", "R1"}, {"FFFFFFFF", "R1"}, {"$", "R1"},    {"2x", "R1"},
         {"$100000002", "R1"},
     };
     for (const Case& c : cases) {
         Write(std::string("[val_1_2]\nleft=") + c.value + "\n");
         const std::vector<std::string> lines = Lines();
         for (size_t i = 0; i < lines.size(); ++i) {
-            const std::string edges = i == 6 ? std::string("up=R1 down=R1 left=") + c.chosen +
-                                                   " right=R1"
-                                             : kPlainEdges;
+            const std::string edges =
+                i == 6 ? std::string("up=R1 down=R1 left=") + c.chosen + " right=R1" : kPlainEdges;
             EXPECT_NE(lines[i].find(edges), std::string::npos)
                 << "value [" << c.value << "] line " << i << ": " << lines[i];
         }

@@ -29,7 +29,9 @@ protected:
         form.show();
     }
     void TearDown() override { QDir::setCurrent(saved); }
-    void WriteValues(const char* content) { testfiles::WriteBytes(dir.Path("values.ini"), content); }
+    void WriteValues(const char* content) {
+        testfiles::WriteBytes(dir.Path("values.ini"), content);
+    }
     void Generate() { QTest::mouseClick(form.Button1, Qt::LeftButton); }
     void Copy() { QTest::mouseClick(form.Button2, Qt::LeftButton); }
     QStringList MemoLines() const { return form.CodeMemo->toPlainText().split('\n'); }
@@ -45,11 +47,15 @@ protected:
 TEST_F(MaterialsForm, DesignTextsPlacesAndMemo) {
     EXPECT_EQ(form.windowTitle(), "Talmerin dla Vorbane");
     formchecks::ExpectEdits(form, {
-        {"FileNameEdt", "%user%\\...", {40, 16, 137, 21}}, {"Id1Edt", "1", {64, 48, 49, 21}},
-        {"Id2Edt", "2", {136, 48, 49, 21}},   {"Hard1Edt", "0.5", {64, 120, 49, 21}},
-        {"Hard2Edt", "0.3", {136, 120, 49, 21}}, {"Real1Edt", "1", {64, 80, 49, 21}},
-        {"Real2Edt", "2", {136, 80, 49, 21}},   {"Hard3Edt", "0.4", {96, 152, 49, 21}},
-    });
+                                      {"FileNameEdt", "%user%\\...", {40, 16, 137, 21}},
+                                      {"Id1Edt", "1", {64, 48, 49, 21}},
+                                      {"Id2Edt", "2", {136, 48, 49, 21}},
+                                      {"Hard1Edt", "0.5", {64, 120, 49, 21}},
+                                      {"Hard2Edt", "0.3", {136, 120, 49, 21}},
+                                      {"Real1Edt", "1", {64, 80, 49, 21}},
+                                      {"Real2Edt", "2", {136, 80, 49, 21}},
+                                      {"Hard3Edt", "0.4", {96, 152, 49, 21}},
+                                  });
     if (HasFatalFailure()) return;
     EXPECT_EQ(form.FileNameEdt->text().size(), 10);
     auto* b1 = form.findChild<QPushButton*>("Button1");
@@ -60,8 +66,7 @@ TEST_F(MaterialsForm, DesignTextsPlacesAndMemo) {
     EXPECT_EQ(b2->text(), "Kopiuj do schowka");
     EXPECT_EQ(b2->geometry(), QRect(200, 208, 121, 25));
     QStringList labels;
-    for (QLabel* l : form.findChildren<QLabel*>())
-        labels << l->text();
+    for (QLabel* l : form.findChildren<QLabel*>()) labels << l->text();
     labels.sort();
     EXPECT_EQ(labels, QStringList({"ID:", "Plik:", "Przejsciowa:", "Real ID:", "Twardosc:"}));
 
@@ -73,13 +78,13 @@ TEST_F(MaterialsForm, DesignTextsPlacesAndMemo) {
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    const QFontMetrics metrics(memo->font());  // QFontInfo misreports some mono fonts
+    const QFontMetrics metrics(memo->font()); // QFontInfo misreports some mono fonts
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
     EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 TEST_F(MaterialsForm, TabOrder) {
-    const std::vector<QString> expected = {"FileNameEdt", "Id1Edt",   "Id2Edt",  "Hard1Edt",
+    const std::vector<QString> expected = {"FileNameEdt", "Id1Edt",   "Id2Edt",   "Hard1Edt",
                                            "Hard2Edt",    "Real1Edt", "Real2Edt", "Button1",
                                            "CodeMemo",    "Hard3Edt", "Button2"};
     EXPECT_EQ(formchecks::TabChain(&form), expected);
@@ -90,8 +95,9 @@ TEST_F(MaterialsForm, TwoClicksLeaveSixteenSelectedLines) {
     Generate();
     const QStringList lines = MemoLines();
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], "TerrainMaterial id=1 image=\"%user%\\...\" u=0.0 v=0.0 "
-                        "up=1 down=1 left=1 right=1 hard=0.5");
+    EXPECT_EQ(lines[0],
+              "TerrainMaterial id=1 image=\"%user%\\...\" u=0.0 v=0.0 "
+              "up=1 down=1 left=1 right=1 hard=0.5");
     EXPECT_EQ(form.CodeMemo->textCursor().selectedText().size(),
               form.CodeMemo->toPlainText().size());
     EXPECT_EQ(form.focusWidget(), form.CodeMemo);
@@ -102,8 +108,9 @@ TEST_F(MaterialsForm, ValuesIniInTheWorkingFolderIsReadAtEveryClick) {
     form.Real2Edt->setText("7");
     WriteValues("[val_1_2]\nleft=2\n");
     Generate();
-    EXPECT_EQ(MemoLines()[6].toStdString(), "TerrainMaterial      image=\"%user%\\...\" "
-                                            "u=0.50 v=0.25 up=1 down=1 left=7 right=1 hard=0.4");
+    EXPECT_EQ(MemoLines()[6].toStdString(),
+              "TerrainMaterial      image=\"%user%\\...\" "
+              "u=0.50 v=0.25 up=1 down=1 left=7 right=1 hard=0.4");
     WriteValues("[val_1_2]\nleft=1\n");
     Generate();
     EXPECT_TRUE(MemoLines()[6].contains(" left=1 "));
@@ -128,7 +135,8 @@ TEST_F(MaterialsForm, CopyKeepsEveryCharacterOfTheEdits) {
     form.FileNameEdt->setText(path);
     Generate();
     Copy();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("image=\"" + form.FileNameEdt->text() + "\""));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("image=\"" +
+                                                              form.FileNameEdt->text() + "\""));
     EXPECT_EQ(QGuiApplication::clipboard()->text().count("\r\n"), 16);
 }
 

@@ -12,8 +12,12 @@ TEST(MaterialsLayout, DesignTextsFitTheirPlaces) {
     EXPECT_EQ(QFontInfo(form.CodeMemo->font()).family(), "Liberation Mono");
     EXPECT_EQ(form.CodeMemo->font().pointSize(), 8);
     layoutchecks::ExpectDesignTextsFit(form, {
-        {"Label1", "Plik:"},          {"Label2", "ID:"},       {"Label3", "Real ID:"},
-        {"Label4", "Twardosc:"},      {"Label5", "Przejsciowa:"},
-        {"Button1", "Wygeneruj kod"}, {"Button2", "Kopiuj do schowka"},
-    });
+                                                 {"Label1", "Plik:"},
+                                                 {"Label2", "ID:"},
+                                                 {"Label3", "Real ID:"},
+                                                 {"Label4", "Twardosc:"},
+                                                 {"Label5", "Przejsciowa:"},
+                                                 {"Button1", "Wygeneruj kod"},
+                                                 {"Button2", "Kopiuj do schowka"},
+                                             });
 }

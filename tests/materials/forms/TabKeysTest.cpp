@@ -11,8 +11,9 @@ TEST(MaterialsTabKeys, TabAndShiftTabFollowTheDesign) {
     vcl::ScriptedDialogs dialogs;
     sarnoth::TForm1 form;
     ASSERT_TRUE(tabwalk::Activate(&form));
-    const std::vector<QString> ring = {"FileNameEdt", "Id1Edt",  "Id2Edt",   "Hard1Edt", "Hard2Edt", "Real1Edt",
-                                       "Real2Edt",    "Button1", "CodeMemo", "Hard3Edt", "Button2"};
+    const std::vector<QString> ring = {"FileNameEdt", "Id1Edt",   "Id2Edt",   "Hard1Edt",
+                                       "Hard2Edt",    "Real1Edt", "Real2Edt", "Button1",
+                                       "CodeMemo",    "Hard3Edt", "Button2"};
     QWidget* first = form.findChild<QWidget*>("FileNameEdt");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(tabwalk::Walk(&form, first, 11, false), tabwalk::Forward(ring));

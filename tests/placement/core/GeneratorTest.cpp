@@ -80,6 +80,5 @@ TEST(Generator, BetweenBoundsAtTheIntegerLimits) {
     EXPECT_LT(lo, INT_MIN / 2);
     EXPECT_GT(hi, INT_MAX / 2);
     TRandom top{5};
-    for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(top.Between(INT_MAX - 1, INT_MAX), INT_MAX - 1);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(top.Between(INT_MAX - 1, INT_MAX), INT_MAX - 1);
 }

@@ -16,9 +16,7 @@ using zetmor::TForm1;
 
 namespace {
 
-QStringList MemoLines(const TForm1& form) {
-    return form.CodeMemo->toPlainText().split('\n');
-}
+QStringList MemoLines(const TForm1& form) { return form.CodeMemo->toPlainText().split('\n'); }
 
 class PlacementForm : public ::testing::Test {
 protected:
@@ -37,16 +35,26 @@ TEST_F(PlacementForm, DesignTextsAndPlaces) {
     EXPECT_EQ(form.objectName(), "Form1");
     EXPECT_EQ(form.windowTitle(), "Scattermun dla Vorbane");
     formchecks::ExpectEdits(form, {
-        {"CatEdt", "TitaniumOre", {64, 16, 121, 21}}, {"XFromEdt", "-350", {40, 56, 57, 21}},
-        {"XToEdt", "350", {128, 56, 57, 21}},         {"YFromEdt", "-350", {40, 88, 57, 21}},
-        {"YToEdt", "350", {128, 88, 57, 21}},         {"CountEdt", "20", {48, 120, 81, 21}},
-        {"ParamEdt", "ParamEdt", {128, 240, 345, 21}},
-    });
+                                      {"CatEdt", "TitaniumOre", {64, 16, 121, 21}},
+                                      {"XFromEdt", "-350", {40, 56, 57, 21}},
+                                      {"XToEdt", "350", {128, 56, 57, 21}},
+                                      {"YFromEdt", "-350", {40, 88, 57, 21}},
+                                      {"YToEdt", "350", {128, 88, 57, 21}},
+                                      {"CountEdt", "20", {48, 120, 81, 21}},
+                                      {"ParamEdt", "ParamEdt", {128, 240, 345, 21}},
+                                  });
     if (HasFatalFailure()) return;
-    struct Label { const char* name; const char* text; QPoint at; };
-    const Label labels[] = {{"Label1", "Kategoria:", {8, 16}}, {"Label2", "X Od:", {8, 56}},
-                            {"Label3", "do:", {104, 56}},      {"Label4", "Y Od:", {8, 88}},
-                            {"Label5", "do:", {104, 88}},      {"Label6", "Ilosc:", {8, 120}},
+    struct Label {
+        const char* name;
+        const char* text;
+        QPoint at;
+    };
+    const Label labels[] = {{"Label1", "Kategoria:", {8, 16}},
+                            {"Label2", "X Od:", {8, 56}},
+                            {"Label3", "do:", {104, 56}},
+                            {"Label4", "Y Od:", {8, 88}},
+                            {"Label5", "do:", {104, 88}},
+                            {"Label6", "Ilosc:", {8, 120}},
                             {"Label7", "Dodatkowe parametry:", {8, 240}}};
     for (const Label& l : labels) {
         auto* label = form.findChild<QLabel*>(l.name);
@@ -67,24 +75,24 @@ TEST_F(PlacementForm, DesignTextsAndPlaces) {
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    const QFontMetrics metrics(memo->font());  // QFontInfo misreports some mono fonts
+    const QFontMetrics metrics(memo->font()); // QFontInfo misreports some mono fonts
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
     EXPECT_EQ(memo->font().pixelSize(), 11);
 }
 
 TEST_F(PlacementForm, TabOrder) {
-    const std::vector<QString> expected = {"CatEdt", "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
+    const std::vector<QString> expected = {"CatEdt",  "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
                                            "Button1", "CountEdt", "CodeMemo", "ParamEdt"};
     EXPECT_EQ(formchecks::TabChain(&form), expected);
 }
 
 TEST_F(PlacementForm, TabAndShiftTabFollowTheDesignThroughTheMemo) {
     ASSERT_TRUE(tabwalk::Activate(&form));
-    const std::vector<QString> ring = {"CatEdt", "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
+    const std::vector<QString> ring = {"CatEdt",  "XFromEdt", "XToEdt",   "YFromEdt", "YToEdt",
                                        "Button1", "CountEdt", "CodeMemo", "ParamEdt"};
     EXPECT_EQ(tabwalk::Walk(&form, form.CatEdt, 9, false), tabwalk::Forward(ring));
     EXPECT_EQ(tabwalk::Walk(&form, form.CatEdt, 9, true), tabwalk::Backward(ring));
-    EXPECT_EQ(form.CodeMemo->toPlainText(), "CodeMemo");  // no tab typed on the way
+    EXPECT_EQ(form.CodeMemo->toPlainText(), "CodeMemo"); // no tab typed on the way
 }
 
 TEST_F(PlacementForm, TabOnTheSelectedLinesKeepsThemAndMovesOn) {
@@ -93,7 +101,7 @@ TEST_F(PlacementForm, TabOnTheSelectedLinesKeepsThemAndMovesOn) {
     Press();
     const QString lines = form.CodeMemo->toPlainText();
     form.CodeMemo->setFocus();
-    QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);  // select all to copy
+    QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier); // select all to copy
     ASSERT_EQ(form.CodeMemo->textCursor().selectedText().size(), lines.size());
     tabwalk::Press(&form, false);
     EXPECT_EQ(tabwalk::FocusName(), "ParamEdt");

@@ -12,8 +12,13 @@ TEST(PlacementLayout, DesignTextsFitTheirPlaces) {
     EXPECT_EQ(QFontInfo(form.CodeMemo->font()).family(), "Liberation Mono");
     EXPECT_EQ(form.CodeMemo->font().pixelSize(), 11);
     layoutchecks::ExpectDesignTextsFit(form, {
-        {"Label1", "Kategoria:"}, {"Label2", "X Od:"}, {"Label3", "do:"},
-        {"Label4", "Y Od:"},      {"Label5", "do:"},   {"Label6", "Ilosc:"},
-        {"Label7", "Dodatkowe parametry:"},            {"Button1", "Generuj!"},
-    });
+                                                 {"Label1", "Kategoria:"},
+                                                 {"Label2", "X Od:"},
+                                                 {"Label3", "do:"},
+                                                 {"Label4", "Y Od:"},
+                                                 {"Label5", "do:"},
+                                                 {"Label6", "Ilosc:"},
+                                                 {"Label7", "Dodatkowe parametry:"},
+                                                 {"Button1", "Generuj!"},
+                                             });
 }

@@ -9,19 +9,22 @@ namespace {
 
 using separatortest::WithSep;
 
-struct Fixed { float value; const char* text; };
+struct Fixed {
+    float value;
+    const char* text;
+};
 
 // Coordinates as the map editor holds them (32-bit floats), precision 5, 2 decimals.
 const Fixed kPositionTable[] = {
-    {0.0f, "0.00"},          {400.0f, "400.00"},       {-12.5f, "-12.50"},
-    {3.14159f, "3.14"},      {0.125f, "0.13"},         {0.015f, "0.01"},
-    {-0.004f, "0.00"},       {-0.006f, "-0.01"},       {1234.567f, "1234.60"},
-    {12345.6f, "12346.00"},  {99999.4f, "99999.00"},   {99999.6f, "1E05"},
-    {123456.0f, "1.2346E05"}, {-0.0f, "0.00"},         {12.5f, "12.50"},
-    {-3.0f, "-3.00"},        {99999.5f, "1E05"},       {-123456.0f, "-1.2346E05"},
-    {999.995f, "999.99"},    {999.996f, "1000.00"},    {1e10f, "1E10"},
-    {0.005f, "0.00"},        {0.0051f, "0.01"},
-    {1.0e-30f, "0.00"},      {3.4e38f, "3.4E38"},
+    {0.0f, "0.00"},           {400.0f, "400.00"},     {-12.5f, "-12.50"},
+    {3.14159f, "3.14"},       {0.125f, "0.13"},       {0.015f, "0.01"},
+    {-0.004f, "0.00"},        {-0.006f, "-0.01"},     {1234.567f, "1234.60"},
+    {12345.6f, "12346.00"},   {99999.4f, "99999.00"}, {99999.6f, "1E05"},
+    {123456.0f, "1.2346E05"}, {-0.0f, "0.00"},        {12.5f, "12.50"},
+    {-3.0f, "-3.00"},         {99999.5f, "1E05"},     {-123456.0f, "-1.2346E05"},
+    {999.995f, "999.99"},     {999.996f, "1000.00"},  {1e10f, "1E10"},
+    {0.005f, "0.00"},         {0.0051f, "0.01"},      {1.0e-30f, "0.00"},
+    {3.4e38f, "3.4E38"},
 };
 
 class FixedPosition : public testing::TestWithParam<char> {};
@@ -34,23 +37,37 @@ TEST_P(FixedPosition, TableUnderSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, FixedPosition, testing::Values(',', '.'));
 
-struct FixedCase { double value; int precision, digits; const char* text; };
+struct FixedCase {
+    double value;
+    int precision, digits;
+    const char* text;
+};
 
 TEST(FloatToStrFixed, OtherPrecisionsAndDigits) {
     const FixedCase cases[] = {
-        {12.34, 6, 1, "12.3"},         {0.05, 6, 1, "0.1"},   // 0.05 is just above
-        {0.25, 6, 1, "0.3"},           {0.35, 6, 1, "0.3"},   // 0.35 is just below
-        {1234567.0, 6, 1, "1.23457E6"}, {59.96, 6, 1, "60.0"},
-        {2.5, 5, 0, "3"},              {-2.5, 5, 0, "-3"},    // half up, not to even
-        {1e6, 5, 0, "1E6"},            {123456789.0, 5, 5, "1.2346E0008"},
-        {1e-300, 15, 2, "0.00"},       {-1e300, 5, 2, "-1E300"},
+        {12.34, 6, 1, "12.3"},
+        {0.05, 6, 1, "0.1"}, // 0.05 is just above
+        {0.25, 6, 1, "0.3"},
+        {0.35, 6, 1, "0.3"}, // 0.35 is just below
+        {1234567.0, 6, 1, "1.23457E6"},
+        {59.96, 6, 1, "60.0"},
+        {2.5, 5, 0, "3"},
+        {-2.5, 5, 0, "-3"}, // half up, not to even
+        {1e6, 5, 0, "1E6"},
+        {123456789.0, 5, 5, "1.2346E0008"},
+        {1e-300, 15, 2, "0.00"},
+        {-1e300, 5, 2, "-1E300"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vcl::FloatToStrFixed(c.value, c.precision, c.digits, '.'), c.text)
             << c.value << " " << c.precision << " " << c.digits;
 }
 
-struct GeneralCase { double value; int precision; const char* text; };
+struct GeneralCase {
+    double value;
+    int precision;
+    const char* text;
+};
 
 TEST(FloatToStrGeneral, FifteenAndFiveDigits) {
     const GeneralCase cases[] = {

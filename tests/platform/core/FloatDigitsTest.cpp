@@ -23,9 +23,25 @@ void ExpectSame(double v) {
 }
 
 TEST(FloatDigits, EdgesOfTheShortWay) {
-    std::vector<double> edges = {0.0, -0.0, 1.0, -1.0, 0.5, 0.1, double(0.1f), 1e15, 1e-5,
-                                 DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, double(FLT_MAX),
-                                 double(FLT_MIN), double(FLT_TRUE_MIN), 99999.5, 1e38, 1.7e38};
+    std::vector<double> edges = {0.0,
+                                 -0.0,
+                                 1.0,
+                                 -1.0,
+                                 0.5,
+                                 0.1,
+                                 double(0.1f),
+                                 1e15,
+                                 1e-5,
+                                 DBL_MAX,
+                                 -DBL_MAX,
+                                 DBL_MIN,
+                                 DBL_TRUE_MIN,
+                                 double(FLT_MAX),
+                                 double(FLT_MIN),
+                                 double(FLT_TRUE_MIN),
+                                 99999.5,
+                                 1e38,
+                                 1.7e38};
     // Powers of two and their neighbours where the 128-bit product runs out.
     for (int e = -160; e <= 140; ++e) {
         const double p = std::ldexp(1.0, e);

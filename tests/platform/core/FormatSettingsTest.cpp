@@ -4,20 +4,19 @@
 
 namespace {
 
-struct TimeCase { const char* format; int h, m, s; const char* text; };
+struct TimeCase {
+    const char* format;
+    int h, m, s;
+    const char* text;
+};
 
 TEST(FormatLongTime, Formats) {
     const TimeCase cases[] = {
-        {"H:mm:ss", 9, 5, 3, "9:05:03"},
-        {"HH:mm:ss", 9, 5, 3, "09:05:03"},
-        {"hh:nn:ss", 23, 59, 7, "23:59:07"},
-        {"h:n:s", 0, 0, 0, "0:0:0"},
-        {"h:mm:ss AM/PM", 13, 0, 0, "1:00:00 PM"},
-        {"h:mm:ss AM/PM", 0, 30, 0, "12:30:00 AM"},
-        {"hh:mm am/pm", 12, 1, 0, "12:01 pm"},
-        {"h:mm a/p", 11, 1, 0, "11:01 a"},
-        {"h:mm ampm", 15, 1, 0, "3:01 PM"},
-        {"HH 'h' mm \"min\"", 7, 8, 9, "07 h 08 min"},
+        {"H:mm:ss", 9, 5, 3, "9:05:03"},           {"HH:mm:ss", 9, 5, 3, "09:05:03"},
+        {"hh:nn:ss", 23, 59, 7, "23:59:07"},       {"h:n:s", 0, 0, 0, "0:0:0"},
+        {"h:mm:ss AM/PM", 13, 0, 0, "1:00:00 PM"}, {"h:mm:ss AM/PM", 0, 30, 0, "12:30:00 AM"},
+        {"hh:mm am/pm", 12, 1, 0, "12:01 pm"},     {"h:mm a/p", 11, 1, 0, "11:01 a"},
+        {"h:mm ampm", 15, 1, 0, "3:01 PM"},        {"HH 'h' mm \"min\"", 7, 8, 9, "07 h 08 min"},
         {"HH.mm.ss", 7, 8, 9, "07.08.09"},
     };
     for (const auto& c : cases) {

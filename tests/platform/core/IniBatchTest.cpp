@@ -25,7 +25,7 @@ const std::string kMap =
     "[obj0]\r\n"
     "late=1\r\n"
     "[obj2]\r\n"
-    "pos=5.00;6.00";  // no line end
+    "pos=5.00;6.00"; // no line end
 
 struct Write {
     const char *section, *key, *value;
@@ -35,7 +35,7 @@ struct BatchCase {
     const char* name;
     std::string before;
     std::vector<Write> writes;
-    bool readsBack = true;  // false: names and values the INI form cannot carry
+    bool readsBack = true; // false: names and values the INI form cannot carry
 };
 
 class IniBatch : public testing::TestWithParam<BatchCase> {
@@ -58,12 +58,12 @@ TEST_P(IniBatch, SameBytesAsKeyByKey) {
     ini.BeginUpdate();
     for (const Write& w : c.writes) {
         ini.WriteString(w.section, w.key, w.value);
-        if (c.readsBack) {  // its own reads see it
+        if (c.readsBack) { // its own reads see it
             EXPECT_EQ(ini.ReadString(w.section, w.key, "<none>"), w.value);
         }
     }
     if (!c.before.empty()) {
-        EXPECT_EQ(testfiles::ReadBytes(batch), c.before);  // nothing written yet
+        EXPECT_EQ(testfiles::ReadBytes(batch), c.before); // nothing written yet
     }
     ini.UpdateFile();
     const std::string expected = testfiles::ReadBytes(slow);
@@ -74,39 +74,86 @@ TEST_P(IniBatch, SameBytesAsKeyByKey) {
     for (const std::string& s : fresh.ReadSections())
         for (const std::string& k : fresh.ReadSection(s))
             EXPECT_EQ(ini.ReadString(s, k, "<none>"), fresh.ReadString(s, k, "<none>")) << s << k;
-    ini.WriteString("obj0", "after", "1");  // and writes go straight to the file again
-    EXPECT_EQ(testfiles::ReadBytes(batch).find("after=1"), testfiles::ReadBytes(batch).rfind("after=1"));
+    ini.WriteString("obj0", "after", "1"); // and writes go straight to the file again
+    EXPECT_EQ(testfiles::ReadBytes(batch).find("after=1"),
+              testfiles::ReadBytes(batch).rfind("after=1"));
     EXPECT_NE(testfiles::ReadBytes(batch).find("after=1"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniBatch, testing::Values(
-    BatchCase{"SameLength", kMap, {{"obj0", "pos", "9.00;8.00"}, {"Obj1", "pos", "7.00;6.00"},
-                                   {"obj2", "pos", "1.00;1.00"}}},
-    BatchCase{"Longer", kMap, {{"obj0", "pos", "1000.0;-2000.0"}, {"obj0", "hp", "1000000"},
-                               {"obj1", "type", "a much longer rock"}, {"obj2", "pos", "12345;6"}}},
-    BatchCase{"Shorter", kMap, {{"obj0", "pos", "1;2"}, {"obj0", "type", ""},
-                                {"info", "relief", "b"}, {"obj2", "pos", "0"}}},
-    BatchCase{"NewKeys", kMap, {{"obj0", "team", "2"}, {"obj0", "desc", "stara wieza"},
-                                {"obj1", "dir", "1"}, {"obj2", "dir", "0"}, {"obj2", "hp", "5"},
-                                {"obj0", "team", "3"}}},
-    BatchCase{"NewSections", kMap, {{"obj3", "pos", "0;0"}, {"obj3", "type", "x"},
-                                    {"obj4", "pos", "1;1"}, {"obj3", "dir", "1"}}},
-    BatchCase{"CaseDifferentNames", kMap, {{"OBJ0", "POS", "0;0"}, {"obj1", "TYPE", "Rock"},
-                                           {"INFO", "Relief", "c.bmp"}, {"Obj0", "Late", "2"},
-                                           {"OBJ0", "HP", "1"}, {"OBJ5", "Pos", "1;1"},
-                                           {"obj5", "pos", "2;2"}}},
-    BatchCase{"Mixed", kMap, {{"obj0", "pos", "100.25;-3.00"}, {"obj0", "dir", "0,5"},
-                              {"obj0", "type", "t"}, {"obj0", "new", "n"}, {"obj1", "pos", "3"},
-                              {"obj2", "pos", "5.00;6.00"}, {"obj2", "new", "m"},
-                              {"obj9", "k", "v"}, {"obj1", "new", "o"}}},
-    BatchCase{"FreshFile", "", {{"obj0", "pos", "1;1"}, {"obj0", "dir", "0"}, {"obj1", "pos", "2;2"},
-                                {"obj0", "type", "t"}, {"obj1", "pos", "2.5;2"}}},
-    BatchCase{"UnchangedValues", kMap, {{"obj0", "pos", "1.00;2.00"}, {"obj2", "pos", "5.00;6.00"}}},
-    BatchCase{"OddNames", kMap, {{"obj0", "a=b", "c"}, {"obj0", "a", "d"}, {"obj0", ";c", "1"},
-                                 {"obj0", "[obj2]", "x"}, {"obj2", "pos", "7"},
-                                 {"obj1", "k", "line\r\n[obj7]\r\nz=1"}, {"obj7", "z", "2"}},
-              false}),
-    [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, IniBatch,
+                         testing::Values(BatchCase{"SameLength",
+                                                   kMap,
+                                                   {{"obj0", "pos", "9.00;8.00"},
+                                                    {"Obj1", "pos", "7.00;6.00"},
+                                                    {"obj2", "pos", "1.00;1.00"}}},
+                                         BatchCase{"Longer",
+                                                   kMap,
+                                                   {{"obj0", "pos", "1000.0;-2000.0"},
+                                                    {"obj0", "hp", "1000000"},
+                                                    {"obj1", "type", "a much longer rock"},
+                                                    {"obj2", "pos", "12345;6"}}},
+                                         BatchCase{"Shorter",
+                                                   kMap,
+                                                   {{"obj0", "pos", "1;2"},
+                                                    {"obj0", "type", ""},
+                                                    {"info", "relief", "b"},
+                                                    {"obj2", "pos", "0"}}},
+                                         BatchCase{"NewKeys",
+                                                   kMap,
+                                                   {{"obj0", "team", "2"},
+                                                    {"obj0", "desc", "stara wieza"},
+                                                    {"obj1", "dir", "1"},
+                                                    {"obj2", "dir", "0"},
+                                                    {"obj2", "hp", "5"},
+                                                    {"obj0", "team", "3"}}},
+                                         BatchCase{"NewSections",
+                                                   kMap,
+                                                   {{"obj3", "pos", "0;0"},
+                                                    {"obj3", "type", "x"},
+                                                    {"obj4", "pos", "1;1"},
+                                                    {"obj3", "dir", "1"}}},
+                                         BatchCase{"CaseDifferentNames",
+                                                   kMap,
+                                                   {{"OBJ0", "POS", "0;0"},
+                                                    {"obj1", "TYPE", "Rock"},
+                                                    {"INFO", "Relief", "c.bmp"},
+                                                    {"Obj0", "Late", "2"},
+                                                    {"OBJ0", "HP", "1"},
+                                                    {"OBJ5", "Pos", "1;1"},
+                                                    {"obj5", "pos", "2;2"}}},
+                                         BatchCase{"Mixed",
+                                                   kMap,
+                                                   {{"obj0", "pos", "100.25;-3.00"},
+                                                    {"obj0", "dir", "0,5"},
+                                                    {"obj0", "type", "t"},
+                                                    {"obj0", "new", "n"},
+                                                    {"obj1", "pos", "3"},
+                                                    {"obj2", "pos", "5.00;6.00"},
+                                                    {"obj2", "new", "m"},
+                                                    {"obj9", "k", "v"},
+                                                    {"obj1", "new", "o"}}},
+                                         BatchCase{"FreshFile",
+                                                   "",
+                                                   {{"obj0", "pos", "1;1"},
+                                                    {"obj0", "dir", "0"},
+                                                    {"obj1", "pos", "2;2"},
+                                                    {"obj0", "type", "t"},
+                                                    {"obj1", "pos", "2.5;2"}}},
+                                         BatchCase{"UnchangedValues",
+                                                   kMap,
+                                                   {{"obj0", "pos", "1.00;2.00"},
+                                                    {"obj2", "pos", "5.00;6.00"}}},
+                                         BatchCase{"OddNames",
+                                                   kMap,
+                                                   {{"obj0", "a=b", "c"},
+                                                    {"obj0", "a", "d"},
+                                                    {"obj0", ";c", "1"},
+                                                    {"obj0", "[obj2]", "x"},
+                                                    {"obj2", "pos", "7"},
+                                                    {"obj1", "k", "line\r\n[obj7]\r\nz=1"},
+                                                    {"obj7", "z", "2"}},
+                                                   false}),
+                         [](const auto& p) { return p.param.name; });
 
 class IniBatchFile : public testing::Test {
 protected:
@@ -158,8 +205,8 @@ TEST_F(IniBatchFile, ManyKeysInsideTheFile) {
     ini.UpdateFile();
     std::string want;
     for (int i = 0; i < 300; ++i)
-        want += "[s" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\na=" +
-                std::to_string(i) + "\r\nB=x\r\n";
+        want += "[s" + std::to_string(i) + "]\r\nk=" + std::to_string(i) +
+                "\r\na=" + std::to_string(i) + "\r\nB=x\r\n";
     EXPECT_EQ(testfiles::ReadBytes(name), want);
 }
 

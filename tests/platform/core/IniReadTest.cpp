@@ -63,8 +63,9 @@ TEST_F(IniRead, SectionsAndKeysInFileOrder) {
 TEST(IniRepeats, NamesListedInFileOrderLookUpsFindTheFirst) {
     testfiles::TempDir dir;
     const std::string name = dir.Path("r.vnx");
-    testfiles::WriteBytes(name, "[obj0]\r\ntype=a\r\nType=b\r\nx=1\r\nX=2\r\n"
-                           "[obj1]\r\ntype=c\r\n[OBJ0]\r\ntype=d\r\ny=3\r\n");
+    testfiles::WriteBytes(name,
+                          "[obj0]\r\ntype=a\r\nType=b\r\nx=1\r\nX=2\r\n"
+                          "[obj1]\r\ntype=c\r\n[OBJ0]\r\ntype=d\r\ny=3\r\n");
     vcl::TIniFile ini(name);
     EXPECT_EQ(ini.ReadSections(), (Names{"obj0", "obj1", "OBJ0"}));
     EXPECT_EQ(ini.ReadSection("obj0"), (Names{"type", "Type", "x", "X"}));
@@ -75,15 +76,20 @@ TEST(IniRepeats, NamesListedInFileOrderLookUpsFindTheFirst) {
 }
 
 TEST_F(IniRead, ValuesWithoutBlanksAndQuotes) {
-    struct Case { const char* section; const char* key; const char* value; };
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
     const Case cases[] = {
-        {"OBJ0", "POS", "12.50;-3.00"}, {"obj0", "dir", "1,5"},   {"obj0", "Type", "tree"},
-        {"info", "relief", ".\\data\\defmap.bmp"},
-        {"obj1", "pos", "1;2"},          {"obj1", "name", "quoted value"},
-        {"obj1", "empty", ""},           {"obj1", "ZAŻÓŁĆ", "gęślą"},
-        {"obj1", "q1", "\"x'"},          {"obj1", "q2", ""},      {"obj1", "q3", "\""},
-        {"obj1", "q4", " in "},          {"obj1", "missing", "<def>"},
-        {"none", "pos", "<def>"},        {"obj0", "orphan", "<def>"},
+        {"OBJ0", "POS", "12.50;-3.00"}, {"obj0", "dir", "1,5"},
+        {"obj0", "Type", "tree"},       {"info", "relief", ".\\data\\defmap.bmp"},
+        {"obj1", "pos", "1;2"},         {"obj1", "name", "quoted value"},
+        {"obj1", "empty", ""},          {"obj1", "ZAŻÓŁĆ", "gęślą"},
+        {"obj1", "q1", "\"x'"},         {"obj1", "q2", ""},
+        {"obj1", "q3", "\""},           {"obj1", "q4", " in "},
+        {"obj1", "missing", "<def>"},   {"none", "pos", "<def>"},
+        {"obj0", "orphan", "<def>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ini.ReadString(c.section, c.key, "<def>"), c.value) << c.section << "/" << c.key;
@@ -101,7 +107,7 @@ TEST_F(IniRead, IntegersAndFloatsWithDefaults) {
         EXPECT_DOUBLE_EQ(ini.ReadFloat("obj1", "empty", 7), 7);
     }
     vcl::ScopedFormatSettings point('.');
-    EXPECT_DOUBLE_EQ(ini.ReadFloat("obj0", "dir", 0), 0);  // "1,5" is no number here
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("obj0", "dir", 0), 0); // "1,5" is no number here
 }
 
 TEST_F(IniRead, MissingFileReadsEmptyAndStaysMissing) {
@@ -154,7 +160,7 @@ TEST(IniJunk, BinaryAndHugeLinesNeitherCrashNorHang) {
         const unsigned r = (x >> 16) & 0xFF;
         junk += r < 40 ? specials[r % 11] : char(r);
     }
-    junk += std::string(10 * 1024 * 1024, 'z');  // one long last line
+    junk += std::string(10 * 1024 * 1024, 'z'); // one long last line
     testfiles::WriteBytes(name, junk);
     vcl::TIniFile ini(name);
     for (const auto& s : ini.ReadSections())

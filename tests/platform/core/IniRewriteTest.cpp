@@ -16,7 +16,7 @@ const std::string kRewrittenMap =
     "[obj0]\r\n"
     "late=1\r\n"
     "[obj2]\r\n"
-    "pos=5.00;6.00";  // no line end
+    "pos=5.00;6.00"; // no line end
 
 TEST(IniRewrite, ValuesRewrittenOverAndOver) {
     testfiles::TempDir dir;
@@ -40,14 +40,18 @@ TEST(IniRewrite, ValuesRewrittenOverAndOver) {
     std::string want = kRewrittenMap;
     want.replace(want.find("pos=1.00;2.00"), 13, "pos=" + pos);
     want += "\r\n[obj9]\r\n";
-    for (size_t k = 0; k < last.size(); ++k) want += "k" + std::to_string(k) + "=" + last[k] + "\r\n";
+    for (size_t k = 0; k < last.size(); ++k)
+        want += "k" + std::to_string(k) + "=" + last[k] + "\r\n";
     EXPECT_EQ(testfiles::ReadBytes(name), want);
     EXPECT_EQ(ini.ReadString("obj9", "k7", ""), last[7]);
-    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"obj0", "Obj1", "obj0", "obj2", "obj9"}));
+    EXPECT_EQ(ini.ReadSections(),
+              (std::vector<std::string>{"obj0", "Obj1", "obj0", "obj2", "obj9"}));
     // And one by one, each write straight to the file.
-    for (int i = 0; i < 600; ++i) ini.WriteString("obj2", "pos", std::string(size_t(i % 300 + 1) * 10, 'x'));
+    for (int i = 0; i < 600; ++i)
+        ini.WriteString("obj2", "pos", std::string(size_t(i % 300 + 1) * 10, 'x'));
     EXPECT_EQ(vcl::TIniFile(name).ReadString("obj2", "pos", ""), std::string(3000, 'x'));
-    EXPECT_EQ(testfiles::ReadBytes(name).substr(0, want.find("[obj2]")), want.substr(0, want.find("[obj2]")));
+    EXPECT_EQ(testfiles::ReadBytes(name).substr(0, want.find("[obj2]")),
+              want.substr(0, want.find("[obj2]")));
 }
 
 } // namespace

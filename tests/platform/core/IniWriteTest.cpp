@@ -56,21 +56,22 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
     return s.replace(s.find(from), from.size(), to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, testing::Values(
-    WriteCase{"InPlaceKeepsKeySpelling", "OBJ0", "pos", "5;6",
-              Replace(kBefore, "Pos = 1;2", "Pos =5;6")},
-    WriteCase{"InPlaceLongerValue", "obj0", "TYPE", "a much longer type",
-              Replace(kBefore, "type=tree", "type=a much longer type")},
-    WriteCase{"InPlaceShorter", "obj0", "type", "",
-              Replace(kBefore, "type=tree", "type=")},
-    WriteCase{"InPlaceUnderLoneCr", "INFO", "relief", "b.bmp",
-              Replace(kBefore, "relief=a.bmp", "relief=b.bmp")},
-    WriteCase{"NewKeyAfterLastKey", "obj0", "dir", "1,5",
-              Replace(kBefore, "type=tree\r\n", "type=tree\r\ndir=1,5\r\n")},
-    WriteCase{"NewKeyInLastSection", "obj1", "dir", "0", kBefore + "\r\ndir=0\r\n"},
-    WriteCase{"NewSectionAtEnd", "obj2", "pos", "0;0", kBefore + "\r\n[obj2]\r\npos=0;0\r\n"},
-    WriteCase{"PolishNamesMatch", "info", "RELIEF", "żółw.bmp",
-              Replace(kBefore, "relief=a.bmp", "relief=\xBF\xF3\xB3w.bmp")}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWrite,
+    testing::Values(
+        WriteCase{"InPlaceKeepsKeySpelling", "OBJ0", "pos", "5;6",
+                  Replace(kBefore, "Pos = 1;2", "Pos =5;6")},
+        WriteCase{"InPlaceLongerValue", "obj0", "TYPE", "a much longer type",
+                  Replace(kBefore, "type=tree", "type=a much longer type")},
+        WriteCase{"InPlaceShorter", "obj0", "type", "", Replace(kBefore, "type=tree", "type=")},
+        WriteCase{"InPlaceUnderLoneCr", "INFO", "relief", "b.bmp",
+                  Replace(kBefore, "relief=a.bmp", "relief=b.bmp")},
+        WriteCase{"NewKeyAfterLastKey", "obj0", "dir", "1,5",
+                  Replace(kBefore, "type=tree\r\n", "type=tree\r\ndir=1,5\r\n")},
+        WriteCase{"NewKeyInLastSection", "obj1", "dir", "0", kBefore + "\r\ndir=0\r\n"},
+        WriteCase{"NewSectionAtEnd", "obj2", "pos", "0;0", kBefore + "\r\n[obj2]\r\npos=0;0\r\n"},
+        WriteCase{"PolishNamesMatch", "info", "RELIEF", "żółw.bmp",
+                  Replace(kBefore, "relief=a.bmp", "relief=\xBF\xF3\xB3w.bmp")}),
     [](const auto& p) { return p.param.name; });
 
 class IniWriteFile : public testing::Test {
@@ -97,7 +98,7 @@ TEST_F(IniWriteFile, FreshFileGetsCrLfLines) {
 TEST_F(IniWriteFile, SameValueLeavesTheFileAlone) {
     testfiles::WriteBytes(name, kBefore);
     vcl::TIniFile ini(name);
-    ini.WriteString("obj0", "Pos", "1;2");  // differs only in the blank after '='
+    ini.WriteString("obj0", "Pos", "1;2"); // differs only in the blank after '='
     ini.WriteString("obj0", "Pos", "1;2");
     ini.WriteString("obj1", "pos", "3;4");
     EXPECT_EQ(testfiles::ReadBytes(name), Replace(kBefore, "Pos = 1;2", "Pos =1;2"));
@@ -113,7 +114,8 @@ TEST_F(IniWriteFile, RepeatedSectionNameFindsTheFirst) {
     ini.WriteString("a", "x", "9");
     ini.WriteString("a", "z", "4");
     EXPECT_EQ(ini.ReadString("A", "z", "<none>"), "4");
-    EXPECT_EQ(testfiles::ReadBytes(name), "[a]\r\nx=9\r\nz=4\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
+    EXPECT_EQ(testfiles::ReadBytes(name),
+              "[a]\r\nx=9\r\nz=4\r\n[b]\r\ny=2\r\n[A]\r\nz=3\r\n[c]\r\n");
 }
 
 TEST_F(IniWriteFile, LineBreakInValueIsWrittenAsGiven) {
@@ -144,7 +146,8 @@ TEST_F(IniWriteFile, FailedWriteNamesTheFile) {
         relative.WriteString("a", "b", "c");
         FAIL();
     } catch (const vcl::EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + vcl::ExpandFileName("no-such-folder-here/m.vnx"));
+        EXPECT_EQ(e.Message(),
+                  "Unable to write to " + vcl::ExpandFileName("no-such-folder-here/m.vnx"));
     }
 }
 
@@ -169,7 +172,7 @@ TEST_F(IniWriteFile, FailurePartWayKeepsEarlierKeys) {
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_GT(written, 10);
     ASSERT_LT(written, 1000);
-    EXPECT_TRUE(testfiles::ReadBytes(name).ends_with("\r\n"));  // no half-written line
+    EXPECT_TRUE(testfiles::ReadBytes(name).ends_with("\r\n")); // no half-written line
     vcl::TIniFile check(name);
     for (int i = 0; i < written; ++i)
         EXPECT_EQ(check.ReadString("obj" + std::to_string(i / 6), "k" + std::to_string(i), ""),

@@ -23,7 +23,8 @@ std::string Bmp24(int w, int h, bool topDown, int gap) {
     const int rowBytes = (w * 3 + 3) / 4 * 4;
     std::string s = "BM";
     Add32(s, uint32_t(54 + gap + rowBytes * h)), Add32(s, 0), Add32(s, uint32_t(54 + gap));
-    Add32(s, 40), Add32(s, uint32_t(w)), Add32(s, uint32_t(topDown ? -h : h)), Add16(s, 1), Add16(s, 24);
+    Add32(s, 40), Add32(s, uint32_t(w)), Add32(s, uint32_t(topDown ? -h : h)), Add16(s, 1),
+        Add16(s, 24);
     Add32(s, 0), Add32(s, 0), Add32(s, 2835), Add32(s, 2835), Add32(s, 0), Add32(s, 0);
     s.append(size_t(gap), '\x5A');
     for (int k = 0; k < h; ++k) {
@@ -40,13 +41,15 @@ void ExpectPixels(const QImage& image, int w, int h) {
     ASSERT_EQ(image.size(), QSize(w, h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) ASSERT_EQ(image.constScanLine(y)[3 * x + c], Byte(x, y, c)) << x << "," << y;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(image.constScanLine(y)[3 * x + c], Byte(x, y, c)) << x << "," << y;
 }
 
 QImage Patterned(int w, int h, QImage::Format format) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(Byte(x, y, 2), Byte(x, y, 1), Byte(x, y, 0)));
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(Byte(x, y, 2), Byte(x, y, 1), Byte(x, y, 0)));
     return image.convertToFormat(format);
 }
 
@@ -54,10 +57,14 @@ QImage Patterned(int w, int h, QImage::Format format) {
 
 TEST(LargeBmp, RowsLandInTheirPlaces) {
     testfiles::TempDir dir;
-    const struct { int w, h; bool topDown; int gap; } cases[] = {
-        {1201, 700, false, 0},  // past 2 MiB, padded rows, more rows than one read carries
-        {1200, 1030, true, 6},  // top-down, pixels after a gap
-        {3, 2, false, 2},       // small: Qt's own memory
+    const struct {
+        int w, h;
+        bool topDown;
+        int gap;
+    } cases[] = {
+        {1201, 700, false, 0}, // past 2 MiB, padded rows, more rows than one read carries
+        {1200, 1030, true, 6}, // top-down, pixels after a gap
+        {3, 2, false, 2},      // small: Qt's own memory
         {1, 1, true, 0},
     };
     for (const auto& c : cases) {
@@ -71,21 +78,25 @@ TEST(LargeBmp, RowsLandInTheirPlaces) {
 
 TEST(LargeBmp, SavedBytesEqualTheEncoderWhateverTheFormat) {
     testfiles::TempDir dir;
-    const struct { int w, h; QImage::Format format; } cases[] = {
-        {1201, 700, QImage::Format_BGR888},  // padded rows, several writes
+    const struct {
+        int w, h;
+        QImage::Format format;
+    } cases[] = {
+        {1201, 700, QImage::Format_BGR888}, // padded rows, several writes
         {1024, 600, QImage::Format_BGR888},
-        {701, 530, QImage::Format_RGB32},    // converted a band at a time
+        {701, 530, QImage::Format_RGB32}, // converted a band at a time
         {333, 300, QImage::Format_Indexed8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " format " << c.format);
         const QImage image = Patterned(c.w, c.h, c.format);
         const std::string path = dir.Path("out.bmp");
-        WriteBytes(path, std::string(100, 'x'));  // replaced, not overwritten in part
+        WriteBytes(path, std::string(100, 'x')); // replaced, not overwritten in part
         ASSERT_TRUE(vcl::SavePicture(image, path));
         const std::string bytes = ReadBytes(path);
         EXPECT_TRUE(bytes == picturebytes::EncodeBmp24(image));
-        EXPECT_EQ(vcl::LoadPicture(path).convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(vcl::LoadPicture(path).convertToFormat(QImage::Format_RGB32),
+                  image.convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -101,7 +112,7 @@ TEST(LargeBmp, LoadingTheSameFileAgainMapsNothingNew) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(vcl::LoadPicture(path).size(), QSize(1201, 700));
     EXPECT_EQ(vcl::picture::PictureMemoryMapped(), once);
     // A picture of another size does not keep the old block beside its own.
-    const QImage other = vcl::picture::NewPicture(2000, 700, QImage::Format_BGR888);  // 6 MiB
+    const QImage other = vcl::picture::NewPicture(2000, 700, QImage::Format_BGR888); // 6 MiB
     EXPECT_EQ(vcl::picture::PictureMemoryMapped(), before + size_t(6) * 1024 * 1024);
     vcl::picture::ReleaseSparePictureMemory();
 }
@@ -115,8 +126,10 @@ std::string SparseBmp(const testfiles::TempDir& dir, int side, int bits) {
     const uint64_t rowBytes = (uint64_t(side) * bits + 31) / 32 * 4;
     const uint32_t colours = bits == 8 ? 256 : 0, offset = 54 + 4 * colours;
     std::string s = "BM";
-    Add32(s, uint32_t(std::min<uint64_t>(offset + rowBytes * side, 0xFFFFFFFFu))), Add32(s, 0), Add32(s, offset);
-    Add32(s, 40), Add32(s, uint32_t(side)), Add32(s, uint32_t(side)), Add16(s, 1), Add16(s, unsigned(bits));
+    Add32(s, uint32_t(std::min<uint64_t>(offset + rowBytes * side, 0xFFFFFFFFu))), Add32(s, 0),
+        Add32(s, offset);
+    Add32(s, 40), Add32(s, uint32_t(side)), Add32(s, uint32_t(side)), Add16(s, 1),
+        Add16(s, unsigned(bits));
     Add32(s, 0), Add32(s, 0), Add32(s, 2835), Add32(s, 2835), Add32(s, colours), Add32(s, 0);
     for (uint32_t i = 0; i < colours; ++i) s += char(i), s += char(i), s += char(i), s += '\0';
     s += '\xFF';
@@ -124,7 +137,8 @@ std::string SparseBmp(const testfiles::TempDir& dir, int side, int bits) {
     WriteBytes(path, s);
     QFile file(QString::fromStdString(path));
     EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-    EXPECT_TRUE(file.seek(qint64(offset + rowBytes * side - rowBytes + uint64_t(side) * bits / 8 - 1)));
+    EXPECT_TRUE(
+        file.seek(qint64(offset + rowBytes * side - rowBytes + uint64_t(side) * bits / 8 - 1)));
     file.write("\x07", 1);
     return path;
 }
@@ -149,8 +163,8 @@ std::string BlackPng(const testfiles::TempDir& dir, int side) {
         png += body.toStdString();
         be32(png, Crc32(body));
     };
-    const QByteArray rows(qsizetype(side + 1) * side, '\0');  // filter byte and pixels, all 0
-    const QByteArray z = qCompress(rows, 1).mid(4);            // without Qt's length prefix
+    const QByteArray rows(qsizetype(side + 1) * side, '\0'); // filter byte and pixels, all 0
+    const QByteArray z = qCompress(rows, 1).mid(4);          // without Qt's length prefix
     std::string ihdr;
     be32(ihdr, uint32_t(side)), be32(ihdr, uint32_t(side));
     ihdr += std::string("\x08\x00\x00\x00\x00", 5);
@@ -175,7 +189,7 @@ TEST(LargePictures, PicturesBeyondQtsCapLoad) {
         ASSERT_EQ(mask.size(), QSize(side, side));
         ASSERT_EQ(mask.format(), QImage::Format_Indexed8);
         EXPECT_EQ(vcl::StoredBitsPerPixel(mask), 8);
-        EXPECT_EQ(mask.constScanLine(side - 1)[0], 255);  // first stored row is the bottom one
+        EXPECT_EQ(mask.constScanLine(side - 1)[0], 255); // first stored row is the bottom one
         EXPECT_EQ(mask.constScanLine(0)[side - 1], 7);
         EXPECT_EQ(mask.constScanLine(side / 2)[side / 2], 0);
     }
@@ -189,7 +203,8 @@ TEST(LargePictures, PicturesBeyondQtsCapLoad) {
 TEST(LargePictures, PictureBeyondTheAddressSpaceIsOutOfMemory) {
     if (!addresslimit::kAvailable) GTEST_SKIP() << "sanitizer build";
     testfiles::TempDir dir;
-    const std::string files[] = {SparseBmp(dir, 16388, 8), SparseBmp(dir, 16388, 24), BlackPng(dir, 16388)};
+    const std::string files[] = {SparseBmp(dir, 16388, 8), SparseBmp(dir, 16388, 24),
+                                 BlackPng(dir, 16388)};
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         const int code = addresslimit::RunCapped(size_t(128) << 20, [&] {
@@ -197,7 +212,10 @@ TEST(LargePictures, PictureBeyondTheAddressSpaceIsOutOfMemory) {
                 vcl::LoadPicture(file);
                 return 2;
             } catch (const vcl::EOutOfMemory& e) {
-                return std::string(e.what()) == "Out of memory" && std::string(e.ClassName()) == "EOutOfMemory" ? 0 : 3;
+                return std::string(e.what()) == "Out of memory" &&
+                               std::string(e.ClassName()) == "EOutOfMemory"
+                           ? 0
+                           : 3;
             } catch (...) {
                 return 4;
             }

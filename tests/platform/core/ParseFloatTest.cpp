@@ -8,19 +8,33 @@
 
 namespace {
 
-struct Good { const char* text; double value; };
+struct Good {
+    const char* text;
+    double value;
+};
 
 // Written with '.' as the separator; each case also runs with ',' in its place.
 const Good kGood[] = {
-    {"1.5", 1.5},        {" 1.5 ", 1.5},     {"+2", 2},           {"-3.25e2", -325},
-    {"1e5", 1e5},        {"1E+05", 1e5},     {"2.5E-1", 0.25},    {".5", 0.5},
-    {"5.", 5},           {"1.2346E05", 123460}, {"  -0  ", 0},    {"007", 7},
-    {"0.1", 0.1},        {"1e-400", 0},      {"123456789012345678901234567890", 1.2345678901234568e29},
+    {"1.5", 1.5},
+    {" 1.5 ", 1.5},
+    {"+2", 2},
+    {"-3.25e2", -325},
+    {"1e5", 1e5},
+    {"1E+05", 1e5},
+    {"2.5E-1", 0.25},
+    {".5", 0.5},
+    {"5.", 5},
+    {"1.2346E05", 123460},
+    {"  -0  ", 0},
+    {"007", 7},
+    {"0.1", 0.1},
+    {"1e-400", 0},
+    {"123456789012345678901234567890", 1.2345678901234568e29},
 };
 
 const char* const kBad[] = {
-    "", " ", "abc", "1.2.3", "1e", "1e+", "--1", "+", ".", "1 2", "0x10", "\t1", "1\t",
-    "1e5.5", "e5", "1,5.5", "inf", "nan", "1e400", "-1e99999", "1.5x", "١",
+    "",    " ",   "abc",   "1.2.3", "1e",    "1e+", "--1", "+",     ".",        "1 2",  "0x10",
+    "\t1", "1\t", "1e5.5", "e5",    "1,5.5", "inf", "nan", "1e400", "-1e99999", "1.5x", "١",
 };
 
 using separatortest::WithSep;
@@ -70,7 +84,7 @@ TEST(StrToFloat, MessageQuotesTheText) {
 TEST(StrToFloat, LongInputEndsQuickly) {
     const std::string digits(10 * 1024 * 1024, '7');
     double v = 0;
-    EXPECT_FALSE(vcl::TryStrToFloat(digits, v, '.'));  // far beyond a double
+    EXPECT_FALSE(vcl::TryStrToFloat(digits, v, '.')); // far beyond a double
     EXPECT_TRUE(vcl::TryStrToFloat("0." + digits, v, '.'));
     EXPECT_FALSE(vcl::TryStrToFloat(digits + "x", v, '.'));
 }
@@ -79,7 +93,9 @@ TEST(StrToFloat, LongInputEndsQuickly) {
 // makes pl_PL.UTF-8 on every machine, so this always runs under a decimal comma.
 TEST(Conversions, IgnoreTheCLocale) {
     const char* const names[] = {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8"};
-    struct BackToC { ~BackToC() { std::setlocale(LC_ALL, "C"); } } backToC;
+    struct BackToC {
+        ~BackToC() { std::setlocale(LC_ALL, "C"); }
+    } backToC;
     const char* set = nullptr;
     for (const char* n : names)
         if ((set = std::setlocale(LC_ALL, n))) break;

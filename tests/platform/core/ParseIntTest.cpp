@@ -5,24 +5,54 @@
 
 namespace {
 
-struct IntCase { const char* text; bool ok; int32_t value; };
+struct IntCase {
+    const char* text;
+    bool ok;
+    int32_t value;
+};
 
 const IntCase kInts[] = {
-    {"0", true, 0},             {"2", true, 2},                  {"-1", true, -1},
-    {"1", true, 1},             {"01", true, 1},                 {"+1", true, 1},
-    {"$1", true, 1},            {"0x1", true, 1},                {" 1", true, 1},
-    {"   -17", true, -17},      {"$FFFFFFFF", true, -1},         {"xff", true, 255},
-    {"X1F", true, 31},          {"0X1f", true, 31},              {"$000000001", true, 1},
-    {"$80000000", true, INT32_MIN}, {"$7fffffff", true, INT32_MAX}, {"-$1", true, -1},
-    {"2147483647", true, INT32_MAX}, {"-2147483648", true, INT32_MIN},
+    {"0", true, 0},
+    {"2", true, 2},
+    {"-1", true, -1},
+    {"1", true, 1},
+    {"01", true, 1},
+    {"+1", true, 1},
+    {"$1", true, 1},
+    {"0x1", true, 1},
+    {" 1", true, 1},
+    {"   -17", true, -17},
+    {"$FFFFFFFF", true, -1},
+    {"xff", true, 255},
+    {"X1F", true, 31},
+    {"0X1f", true, 31},
+    {"$000000001", true, 1},
+    {"$80000000", true, INT32_MIN},
+    {"$7fffffff", true, INT32_MAX},
+    {"-$1", true, -1},
+    {"2147483647", true, INT32_MAX},
+    {"-2147483648", true, INT32_MIN},
     {"0000000000002147483647", true, INT32_MAX},
-    {"2147483648", false, 0},   {"-2147483649", false, 0},       {"99999999999999999999", false, 0},
-    {"$100000000", false, 0},   {"1.0", false, 0},               {"abc", false, 0},
-    {"", false, 0},             {" ", false, 0},                 {"$", false, 0},
-    {"0x", false, 0},           {"x", false, 0},                 {"+", false, 0},
-    {"1 ", false, 0},           {"- 1", false, 0},               {"1a", false, 0},
-    {"$G", false, 0},           {"--1", false, 0},               {"0x-1", false, 0},
-    {"\t1", false, 0},          {"1e3", false, 0},
+    {"2147483648", false, 0},
+    {"-2147483649", false, 0},
+    {"99999999999999999999", false, 0},
+    {"$100000000", false, 0},
+    {"1.0", false, 0},
+    {"abc", false, 0},
+    {"", false, 0},
+    {" ", false, 0},
+    {"$", false, 0},
+    {"0x", false, 0},
+    {"x", false, 0},
+    {"+", false, 0},
+    {"1 ", false, 0},
+    {"- 1", false, 0},
+    {"1a", false, 0},
+    {"$G", false, 0},
+    {"--1", false, 0},
+    {"0x-1", false, 0},
+    {"\t1", false, 0},
+    {"1e3", false, 0},
 };
 
 TEST(StrToInt, Table) {

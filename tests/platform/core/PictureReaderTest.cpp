@@ -15,7 +15,7 @@ std::string Bmp8() {
     Add32(s, 40), Add32(s, 3), Add32(s, 2), Add16(s, 1), Add16(s, 8);
     Add32(s, 0), Add32(s, 8), Add32(s, 2835), Add32(s, 2835), Add32(s, 4), Add32(s, 0);
     AddBytes(s, {0, 0, 200, 0, 0, 200, 0, 0, 200, 0, 0, 0, 50, 60, 70, 0});
-    AddBytes(s, {0, 1, 200, 0});  // bottom row; 200 lies beyond the table
+    AddBytes(s, {0, 1, 200, 0}); // bottom row; 200 lies beyond the table
     AddBytes(s, {3, 2, 1, 0});
     return s;
 }
@@ -58,11 +58,11 @@ TEST_F(PictureFiles, TgaKinds) {
     std::string plain = TgaHeader(2, 0, 0, 0, 2, 2, 24, 0);
     AddBytes(plain, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     std::string rle = TgaHeader(10, 0, 0, 0, 2, 2, 24, 0x20);
-    AddBytes(rle, {0x81, 30, 20, 10, 0x01, 1, 2, 3, 4, 5, 6});  // a run crossing nothing, raw 2
+    AddBytes(rle, {0x81, 30, 20, 10, 0x01, 1, 2, 3, 4, 5, 6}); // a run crossing nothing, raw 2
     std::string grey = TgaHeader(3, 0, 0, 0, 2, 2, 8, 0x20);
     AddBytes(grey, {0, 100, 200, 255});
     std::string greyRle = TgaHeader(11, 0, 0, 0, 2, 2, 8, 0x20);
-    AddBytes(greyRle, {0x82, 7, 0x00, 9});  // run of 3 crosses the row end
+    AddBytes(greyRle, {0x82, 7, 0x00, 9}); // run of 3 crosses the row end
     std::string mapped = TgaHeader(1, 1, 3, 24, 2, 2, 8, 0x20);
     AddBytes(mapped, {0, 0, 255, 0, 255, 0, 255, 0, 0, 2, 1, 0, 2});
     std::string mappedRle = TgaHeader(9, 1, 2, 24, 2, 2, 8, 0x20);
@@ -70,15 +70,19 @@ TEST_F(PictureFiles, TgaKinds) {
     std::string alpha = TgaHeader(2, 0, 0, 0, 2, 1, 32, 0x28);
     AddBytes(alpha, {1, 2, 3, 128, 4, 5, 6, 255});
     std::string rgb16 = TgaHeader(2, 0, 0, 0, 2, 1, 16, 0x20);
-    AddBytes(rgb16, {0x00, 0x7C, 0x1F, 0x00});  // pure red, pure blue
+    AddBytes(rgb16, {0x00, 0x7C, 0x1F, 0x00}); // pure red, pure blue
 
     const TgaCase cases[] = {
         {"plain", plain, QImage::Format_RGB32, qRgb(9, 8, 7), qRgb(12, 11, 10), qRgb(3, 2, 1)},
         {"rle", rle, QImage::Format_RGB32, qRgb(10, 20, 30), qRgb(10, 20, 30), qRgb(3, 2, 1)},
-        {"grey", grey, QImage::Format_Grayscale8, qRgb(0, 0, 0), qRgb(100, 100, 100), qRgb(200, 200, 200)},
-        {"grey rle", greyRle, QImage::Format_Grayscale8, qRgb(7, 7, 7), qRgb(7, 7, 7), qRgb(7, 7, 7)},
-        {"mapped", mapped, QImage::Format_Indexed8, qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 0)},
-        {"mapped rle", mappedRle, QImage::Format_Indexed8, qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255)},
+        {"grey", grey, QImage::Format_Grayscale8, qRgb(0, 0, 0), qRgb(100, 100, 100),
+         qRgb(200, 200, 200)},
+        {"grey rle", greyRle, QImage::Format_Grayscale8, qRgb(7, 7, 7), qRgb(7, 7, 7),
+         qRgb(7, 7, 7)},
+        {"mapped", mapped, QImage::Format_Indexed8, qRgb(0, 0, 255), qRgb(0, 255, 0),
+         qRgb(255, 0, 0)},
+        {"mapped rle", mappedRle, QImage::Format_Indexed8, qRgb(255, 255, 255), qRgb(255, 255, 255),
+         qRgb(255, 255, 255)},
         {"alpha", alpha, QImage::Format_ARGB32, qRgba(3, 2, 1, 128), qRgba(6, 5, 4, 255), 0},
         {"16 bit", rgb16, QImage::Format_RGB32, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
     };
@@ -99,7 +103,10 @@ TEST_F(PictureFiles, TgaKinds) {
 }
 
 TEST_F(PictureFiles, UnknownExtensionNamesIt) {
-    const struct { const char* name; const char* message; } cases[] = {
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
         {"a.xyz", "Unknown picture file extension (.xyz)"},
         {"a.TXT", "Unknown picture file extension (.txt)"},
         {"noext", "Unknown picture file extension (.)"},
@@ -147,9 +154,15 @@ TEST_F(PictureFiles, TruncatedAndJunkFilesRaiseInvalidGraphic) {
     ASSERT_TRUE(vcl::SavePicture(image, png));
     std::string rle = TgaHeader(10, 0, 0, 0, 7, 5, 24, 0);
     for (int i = 0; i < 5; ++i) AddBytes(rle, {0x86, i, i, i});
-    const struct { const char* ext; std::string bytes; } files[] = {
-        {"bmp", picturebytes::EncodeBmp24(image)}, {"bmp", Bmp8()}, {"tga", picturebytes::EncodeTga24(image)},
-        {"tga", rle}, {"png", ReadBytes(png)},
+    const struct {
+        const char* ext;
+        std::string bytes;
+    } files[] = {
+        {"bmp", picturebytes::EncodeBmp24(image)},
+        {"bmp", Bmp8()},
+        {"tga", picturebytes::EncodeTga24(image)},
+        {"tga", rle},
+        {"png", ReadBytes(png)},
     };
     for (const auto& f : files) {
         ASSERT_NO_THROW(vcl::LoadPicture(Put(std::string("ok.") + f.ext, f.bytes))) << f.ext;
@@ -157,11 +170,11 @@ TEST_F(PictureFiles, TruncatedAndJunkFilesRaiseInvalidGraphic) {
             const std::string path = Put(std::string("cut.") + f.ext, f.bytes.substr(0, n));
             try {
                 const QImage got = vcl::LoadPicture(path);
-                EXPECT_TRUE(std::string(f.ext) == "png" && got.convertToFormat(QImage::Format_RGB32) ==
-                                                               image.convertToFormat(QImage::Format_RGB32))
+                EXPECT_TRUE(std::string(f.ext) == "png" &&
+                            got.convertToFormat(QImage::Format_RGB32) ==
+                                image.convertToFormat(QImage::Format_RGB32))
                     << f.ext << " " << n;
-            } catch (const vcl::EInvalidGraphic&) {
-            }
+            } catch (const vcl::EInvalidGraphic&) {}
         }
     }
     std::string junk(3000, '\0');
@@ -173,8 +186,7 @@ TEST_F(PictureFiles, TruncatedAndJunkFilesRaiseInvalidGraphic) {
     const std::string core("BMR\0\0a\x0f\0\x04\0\0\0\0\0\x0c\0\0\0\0!\0f\0\x0c\0\0\0", 27);
     try {
         vcl::LoadPicture(Put("core.bmp", core));
-    } catch (const vcl::EInvalidGraphic&) {
-    }
+    } catch (const vcl::EInvalidGraphic&) {}
     // A header claiming 65535 x 65535 pixels backed by a few bytes.
     std::string huge = TgaHeader(10, 0, 0, 0, 65535, 65535, 24, 0);
     AddBytes(huge, {0xFF, 1, 2, 3});

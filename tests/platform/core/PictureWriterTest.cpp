@@ -11,15 +11,16 @@ TEST(PictureWriters, BmpOf2x2HasExactBytes) {
     std::string want = "BM";
     Add32(want, 70), Add32(want, 0), Add32(want, 54);
     Add32(want, 40), Add32(want, 2), Add32(want, 2), Add16(want, 1), Add16(want, 24);
-    Add32(want, 0), Add32(want, 16), Add32(want, 2835), Add32(want, 2835), Add32(want, 0), Add32(want, 0);
-    AddBytes(want, {255, 0, 0, 30, 20, 10, 0, 0});  // bottom row first, padded to 4
+    Add32(want, 0), Add32(want, 16), Add32(want, 2835), Add32(want, 2835), Add32(want, 0),
+        Add32(want, 0);
+    AddBytes(want, {255, 0, 0, 30, 20, 10, 0, 0}); // bottom row first, padded to 4
     AddBytes(want, {0, 0, 255, 0, 255, 0, 0, 0});
     EXPECT_EQ(picturebytes::EncodeBmp24(Sample2x2()), want);
 }
 
 TEST(PictureWriters, TgaOf2x2HasExactBytes) {
     std::string want = TgaHeader(2, 0, 0, 0, 2, 2, 24, 0x20);
-    AddBytes(want, {0, 0, 255, 0, 255, 0});  // top row first
+    AddBytes(want, {0, 0, 255, 0, 255, 0}); // top row first
     AddBytes(want, {255, 0, 0, 30, 20, 10});
     EXPECT_EQ(picturebytes::EncodeTga24(Sample2x2()), want);
 }
@@ -27,10 +28,17 @@ TEST(PictureWriters, TgaOf2x2HasExactBytes) {
 TEST(PictureWriters, SaveChoosesFormatByExtensionIgnoringCase) {
     testfiles::TempDir dir;
     const QImage image = Sample2x2();
-    const struct { const char* name; bool exact; std::string bytes; } cases[] = {
-        {"a.bmp", true, picturebytes::EncodeBmp24(image)}, {"b.DIB", true, picturebytes::EncodeBmp24(image)},
-        {"c.TGA", true, picturebytes::EncodeTga24(image)}, {"d.png", false, {}},
-        {"e.ppm", false, {}}, {"f.Tif", false, {}},
+    const struct {
+        const char* name;
+        bool exact;
+        std::string bytes;
+    } cases[] = {
+        {"a.bmp", true, picturebytes::EncodeBmp24(image)},
+        {"b.DIB", true, picturebytes::EncodeBmp24(image)},
+        {"c.TGA", true, picturebytes::EncodeTga24(image)},
+        {"d.png", false, {}},
+        {"e.ppm", false, {}},
+        {"f.Tif", false, {}},
     };
     for (const auto& c : cases) {
         const std::string path = dir.Path(c.name);

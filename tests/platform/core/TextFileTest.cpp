@@ -12,22 +12,26 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct SplitCase { const char* name; std::string text; Lines lines; };
+struct SplitCase {
+    const char* name;
+    std::string text;
+    Lines lines;
+};
 
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLines, LineEnds) { EXPECT_EQ(vcl::SplitLines(GetParam().text), GetParam().lines); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplitLines, testing::Values(
-    SplitCase{"Empty", "", {}},
-    SplitCase{"NoTerminator", "a", {"a"}},
-    SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-    SplitCase{"LoneCr", "a\rb", {"a", "b"}},
-    SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
-    SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-    SplitCase{"BlankLines", "\r\n\r\n", {"", ""}},
-    SplitCase{"Mixed", "a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
-    SplitCase{"NulKept", std::string("x\0y\n", 4), {std::string("x\0y", 3)}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitLines,
+    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"NoTerminator", "a", {"a"}},
+                    SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"LoneCr", "a\rb", {"a", "b"}},
+                    SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
+                    SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"BlankLines", "\r\n\r\n", {"", ""}},
+                    SplitCase{"Mixed", "a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
+                    SplitCase{"NulKept", std::string("x\0y\n", 4), {std::string("x\0y", 3)}}),
     [](const auto& p) { return p.param.name; });
 
 class TextFileTest : public testing::Test {
@@ -53,7 +57,7 @@ TEST_F(TextFileTest, OpenErrorsNameTheFullPath) {
     } catch (const vcl::EFOpenError& e) {
         EXPECT_EQ(e.Message(), "Cannot open file \"" + missing + "\". " + std::strerror(ENOENT));
     }
-    EXPECT_THROW(vcl::ReadFileBytes(dir.Path()), vcl::EFOpenError);  // a folder
+    EXPECT_THROW(vcl::ReadFileBytes(dir.Path()), vcl::EFOpenError); // a folder
     EXPECT_THROW(vcl::SaveLines(dir.Path("no/such/dir.txt"), {"x"}), vcl::EFCreateError);
     try {
         vcl::SaveLines(dir.Path(), {"x"});

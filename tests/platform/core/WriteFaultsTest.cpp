@@ -25,16 +25,15 @@ QImage Picture(int side) {
     QImage img(side, side, QImage::Format_RGB32);
     uint32_t v = 1;
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            img.setPixel(x, y, (v = v * 1103515245u + 12345u) >> 8);
+        for (int x = 0; x < side; ++x) img.setPixel(x, y, (v = v * 1103515245u + 12345u) >> 8);
     return img;
 }
 
 struct Writer {
     const char* name;
     const char* ext;
-    std::function<void(const std::string&)> write;  // a sizeable write
-    bool namesTheFile;  // its failure message holds the full file name
+    std::function<void(const std::string&)> write; // a sizeable write
+    bool namesTheFile;                             // its failure message holds the full file name
 };
 
 const Writer kWriters[] = {
@@ -55,7 +54,9 @@ const Writer kWriters[] = {
      },
      true},
     {"lines", "txt",
-     [](const std::string& f) { vcl::SaveLines(f, std::vector<std::string>(2000, "CreateObject x")); },
+     [](const std::string& f) {
+         vcl::SaveLines(f, std::vector<std::string>(2000, "CreateObject x"));
+     },
      false},
     {"bmp", "bmp", [](const std::string& f) { vcl::SavePicture(Picture(120), f); }, false},
     {"tga", "tga", [](const std::string& f) { vcl::SavePicture(Picture(120), f); }, false},
@@ -88,8 +89,8 @@ protected:
 };
 
 TEST_P(WriteFaults, MissingFolderAndFolderInThePlace) {
-    for (const std::string& file : {dir.Path("no/such/folder/m." + std::string(GetParam().ext)),
-                                    File("folder")}) {
+    for (const std::string& file :
+         {dir.Path("no/such/folder/m." + std::string(GetParam().ext)), File("folder")}) {
         if (file == File("folder")) {
             ASSERT_TRUE(std::filesystem::create_directory(file));
         }
@@ -102,8 +103,7 @@ TEST_P(WriteFaults, MissingFolderAndFolderInThePlace) {
 // Writes to /dev/full fail with ENOSPC, as on a full disk.
 TEST_P(WriteFaults, FullDevice) {
     const std::string file = File("full");
-    if (::symlink("/dev/full", file.c_str()) != 0)
-        GTEST_SKIP() << "no /dev/full link";
+    if (::symlink("/dev/full", file.c_str()) != 0) GTEST_SKIP() << "no /dev/full link";
     ExpectNamed(Failure(file), file);
 }
 
@@ -111,8 +111,7 @@ TEST_P(WriteFaults, ReadOnlyFileStaysAsItWas) {
     const std::string file = File("ro");
     const std::string before = "[obj0]\r\npos=1;1\r\n";
     WriteBytes(file, before);
-    if (!faultfs::MakeReadOnly(file))
-        GTEST_SKIP() << "cannot make a read-only file here";
+    if (!faultfs::MakeReadOnly(file)) GTEST_SKIP() << "cannot make a read-only file here";
     const std::string message = Failure(file);
     faultfs::Release(file);
     ExpectNamed(message, file);
@@ -122,8 +121,7 @@ TEST_P(WriteFaults, ReadOnlyFileStaysAsItWas) {
 TEST_P(WriteFaults, FolderFillingUpPartWay) {
     const std::string small = dir.Path("small");
     ASSERT_TRUE(std::filesystem::create_directory(small));
-    if (!faultfs::MountSmallFolder(small, 4096))
-        GTEST_SKIP() << "cannot mount a small folder here";
+    if (!faultfs::MountSmallFolder(small, 4096)) GTEST_SKIP() << "cannot mount a small folder here";
     const std::string file = small + "/m." + GetParam().ext;
     const std::string message = Failure(file);
     const std::string left = ReadBytes(file);
@@ -135,7 +133,7 @@ TEST_P(WriteFaults, FolderFillingUpPartWay) {
         EXPECT_TRUE(left.ends_with("\r\n"));
     }
     if (std::string(GetParam().name) == "ini_batch") {
-        EXPECT_FALSE(std::filesystem::exists(file));  // as it was: not there
+        EXPECT_FALSE(std::filesystem::exists(file)); // as it was: not there
     }
 }
 
@@ -146,15 +144,14 @@ TEST(BatchFaults, FolderFillingUpLeavesTheFileAsItWas) {
     testfiles::TempDir dir;
     const std::string small = dir.Path("small");
     ASSERT_TRUE(std::filesystem::create_directory(small));
-    if (!faultfs::MountSmallFolder(small, 4096))
-        GTEST_SKIP() << "cannot mount a small folder here";
+    if (!faultfs::MountSmallFolder(small, 4096)) GTEST_SKIP() << "cannot mount a small folder here";
     const std::string file = small + "/m.vnx";
     std::string before;
     for (int i = 0; i < 100; ++i) before += "[obj" + std::to_string(i) + "]\r\npos=1;1\r\n";
     WriteBytes(file, before);
     struct Save {
         const char* name;
-        int first;  // the first object whose position grows
+        int first; // the first object whose position grows
     };
     for (const Save& save : {Save{"from the start", 0}, Save{"near the end", 97}}) {
         vcl::TIniFile ini(file);

@@ -15,7 +15,6 @@ struct DeclCase {
 };
 void PrintTo(const DeclCase& c, std::ostream* os) { *os << c.name; }
 
-
 class XmlDeclaration : public ::testing::TestWithParam<DeclCase> {};
 
 TEST_P(XmlDeclaration, RaisesOnlyForUnreadableAttributes) {

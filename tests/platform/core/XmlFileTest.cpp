@@ -15,9 +15,7 @@ namespace {
 
 class XmlFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = tmp.Path();
-    }
+    void SetUp() override { dir = tmp.Path(); }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir / "locked.xml", fs::perms::owner_all, ec);
@@ -68,8 +66,8 @@ TEST_F(XmlFile, CannotOpenRaisesWithFullPathAndDescription) {
         std::string name;
         std::string message;
     } cases[] = {
-        {"missing.xml", "Cannot open file \"" + (dir / "missing.xml").string() + "\". " +
-                            std::strerror(ENOENT)},
+        {"missing.xml",
+         "Cannot open file \"" + (dir / "missing.xml").string() + "\". " + std::strerror(ENOENT)},
         {dir.string(), "Cannot open file \"" + dir.string() + "\". " + std::strerror(EISDIR)},
         {"", std::string("Cannot open file \"\". ") + std::strerror(ENOENT)},
     };

@@ -23,7 +23,6 @@ struct TreeCase {
 };
 void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
 
-
 class XmlTree : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(XmlTree, KeepsWhatWasCompleteBeforeTheFault) {
@@ -48,11 +47,12 @@ const TreeCase treeCases[] = {
     {"Empty", "", "-", true},
     {"TextWithoutElements", "no markup at all", "-", true},
     {"SecondTopElementIgnored", "<R/><S/>", "R", false},
-    {"CommentsPiCdataSkipped", "<R><!-- <X/> --><?pi <Y/>?><![CDATA[<Z/>]]><B/></R>", "R[B]", false},
-    {"DoctypeWithInternalSubset",
-     "<!DOCTYPE R [<!ENTITY e \"v\"><!ELEMENT R ANY>]><R><A/></R>", "R[A]", false},
-    {"DoctypeExternalNotLoaded",
-     "<!DOCTYPE R SYSTEM \"http://localhost:1/none.dtd\"><R><A/></R>", "R[A]", false},
+    {"CommentsPiCdataSkipped", "<R><!-- <X/> --><?pi <Y/>?><![CDATA[<Z/>]]><B/></R>", "R[B]",
+     false},
+    {"DoctypeWithInternalSubset", "<!DOCTYPE R [<!ENTITY e \"v\"><!ELEMENT R ANY>]><R><A/></R>",
+     "R[A]", false},
+    {"DoctypeExternalNotLoaded", "<!DOCTYPE R SYSTEM \"http://localhost:1/none.dtd\"><R><A/></R>",
+     "R[A]", false},
     {"DeclarationThenFault", "<?xml version=\"1.0\"?>\r\n<R><A/><B", "R[A]", true},
 };
 
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlTree, ::testing::ValuesIn(treeCases),
 
 TEST(XmlValues, AttributesExactlyAsWritten) {
     vcl::TXmlDocument doc;
-    vcl::XmlProbe::LoadFromBytes(doc,
+    vcl::XmlProbe::LoadFromBytes(
+        doc,
         "<R a=\"x &amp; y\" b='&#65;&lt;' c=\"line1\r\nline2\tend\" d=\"  pad  \" "
         "e=\"\" f=\"it's\" g='say \"hi\"' a=\"second\"/>");
     ASSERT_NE(doc.Root(), nullptr);
@@ -75,14 +76,14 @@ TEST(XmlValues, AttributesExactlyAsWritten) {
     EXPECT_TRUE(vcl::XmlProbe::HasAttribute(*doc.Root(), "e"));
     EXPECT_FALSE(vcl::XmlProbe::HasAttribute(*doc.Root(), "missing"));
     EXPECT_EQ(doc.Root()->Attribute("missing"), "");
-    EXPECT_EQ(doc.Root()->Attribute("A"), "");  // names compare with regard to case
+    EXPECT_EQ(doc.Root()->Attribute("A"), ""); // names compare with regard to case
 }
 
 TEST(XmlValues, BytesAreCodePage1250WhateverTheDeclarationSays) {
     vcl::TXmlDocument doc;
     // 0xB9 is a-ogonek in 1250; C4 85 is the same letter in UTF-8, read here as two letters.
-    vcl::XmlProbe::LoadFromBytes(doc,
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R\xB9 v=\"\xB9\xC4\x85\"/>");
+    vcl::XmlProbe::LoadFromBytes(
+        doc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R\xB9 v=\"\xB9\xC4\x85\"/>");
     ASSERT_NE(doc.Root(), nullptr);
     EXPECT_EQ(doc.Root()->Name(), "R\u0105");
     EXPECT_EQ(doc.Root()->Attribute("v"), "\u0105\u00C4\u2026");
@@ -109,12 +110,12 @@ TEST(XmlValues, DeepNestingAndJunkDoNotCrash) {
 TEST(XmlChildren, ChildNamedIsFirstDirectChildOnly) {
     vcl::TXmlDocument doc;
     vcl::XmlProbe::LoadFromBytes(doc,
-        "<R><Deep><Lvl/></Deep><A n=\"1\"/><a n=\"x\"/><A n=\"2\"/></R>");
+                                 "<R><Deep><Lvl/></Deep><A n=\"1\"/><a n=\"x\"/><A n=\"2\"/></R>");
     const vcl::TXmlElement* r = doc.Root();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->ChildNamed("A"), nullptr);
     EXPECT_EQ(r->ChildNamed("A")->Attribute("n"), "1");
-    EXPECT_EQ(r->ChildNamed("A")->Attribute("n"), "1");  // from the index this time
+    EXPECT_EQ(r->ChildNamed("A")->Attribute("n"), "1"); // from the index this time
     EXPECT_EQ(r->ChildNamed("a")->Attribute("n"), "x");
     EXPECT_EQ(r->ChildNamed("Lvl"), nullptr);
     EXPECT_EQ(r->ChildNamed("R"), nullptr);

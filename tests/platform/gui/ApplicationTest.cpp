@@ -69,7 +69,7 @@ TEST(Application, NotifyShowsTheStandardErrorBoxAndGoesOn) {
         EXPECT_EQ(dialogs.Calls[0].Icon, vcl::TMsgIcon::Error);
         EXPECT_EQ(dialogs.Calls[0].Buttons, vcl::TMsgButtons::Ok);
     }
-    EXPECT_EQ(h.plain, 4);  // the event after each failing one still arrived
+    EXPECT_EQ(h.plain, 4); // the event after each failing one still arrived
 }
 
 TEST(Application, GuardedAndShowStandardError) {
@@ -106,12 +106,11 @@ TEST(Application, ProcessMessagesDoesNotDeliverUserInput) {
 
     // Queued the way the window system queues input, not delivered at once.
     using WSI = QWindowSystemInterface;
-    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(win, QEvent::KeyPress, Qt::Key_A,
-                                                   Qt::NoModifier, "a");
-    WSI::handleMouseEvent<WSI::AsynchronousDelivery>(win, QPointF(10, 10),
-                                                     win->mapToGlobal(QPointF(10, 10)),
-                                                     Qt::LeftButton, Qt::LeftButton,
-                                                     QEvent::MouseButtonPress);
+    WSI::handleKeyEvent<WSI::AsynchronousDelivery>(win, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                                   "a");
+    WSI::handleMouseEvent<WSI::AsynchronousDelivery>(
+        win, QPointF(10, 10), win->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress);
     ASSERT_EQ(w.keys, 0);
     ASSERT_EQ(w.clicks, 0);
     vcl::TApplication::ProcessMessages();
@@ -137,7 +136,7 @@ struct PlatformTitle : QPlatformWindow {
 // The standard error box through the real dialogs: the application title as caption,
 // and for the empty title no program name either.
 TEST(Application, TheErrorBoxShowsTheTitleAndForAnEmptyOneNoProgramName) {
-    ASSERT_EQ(vcl::ScriptedDialogs::Current(), nullptr);  // the error box is the real one
+    ASSERT_EQ(vcl::ScriptedDialogs::Current(), nullptr); // the error box is the real one
     const QString program = QCoreApplication::applicationName();
     ASSERT_FALSE(program.isEmpty());
     const struct {

@@ -13,7 +13,8 @@ TEST(DialogFilters, QtFilterFromVcl) {
         {"Text|*.txt", "Text (*.txt)"},
         {"Text|*.txt|All|*.*", "Text (*.txt);;All (*)"},
         {"Any|*.*;*.txt", "Any (* *.txt)"},
-        {"Pictures|*.bmp;*.tga;*.jpg|Map (*.vnx)|*.vnx", "Pictures (*.bmp *.tga *.jpg);;Map (*.vnx) (*.vnx)"},
+        {"Pictures|*.bmp;*.tga;*.jpg|Map (*.vnx)|*.vnx",
+         "Pictures (*.bmp *.tga *.jpg);;Map (*.vnx) (*.vnx)"},
         {"Scene|scene??.txt|Orphan", "Scene (scene??.txt)"},
         {"Pliki mapy (wszystkie)|*.vnx", "Pliki mapy (wszystkie) (*.vnx)"},
     };

@@ -12,7 +12,10 @@ bool NoneInstalled(const QString&) { return false; }
 bool AllInstalled(const QString&) { return true; }
 
 TEST(Fonts, DesignedFacesMapToMetricCompatibleOnes) {
-    const struct { const char* designed; const char* installed; } cases[] = {
+    const struct {
+        const char* designed;
+        const char* installed;
+    } cases[] = {
         {"MS Sans Serif", "Liberation Sans"},
         {"ms sans serif", "Liberation Sans"},
         {"Courier New", "Liberation Mono"},
@@ -42,7 +45,7 @@ TEST(Fonts, MissingFacesFallBackToTheDefaultOnes) {
     EXPECT_EQ(ui.pointSize(), 8);
     const QFont fixed = vcl::DesignFontPixels("Courier New", 11, NoneInstalled);
     const QFontMetrics m(fixed);
-    EXPECT_EQ(m.horizontalAdvance('i'), m.horizontalAdvance('W'));  // still fixed pitch
+    EXPECT_EQ(m.horizontalAdvance('i'), m.horizontalAdvance('W')); // still fixed pitch
     EXPECT_EQ(fixed.pixelSize(), 11);
 }
 

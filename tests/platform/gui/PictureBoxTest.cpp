@@ -13,7 +13,11 @@ QRgb Shown(vcl::TPictureBox& box, int x, int y) {
 }
 
 TEST(PictureBox, ScaledPictureShowsWhatWasDrawnIntoIt) {
-    const struct { const char* name; bool stretch, proportional; QSize box; } cases[] = {
+    const struct {
+        const char* name;
+        bool stretch, proportional;
+        QSize box;
+    } cases[] = {
         {"stretched", true, false, {40, 30}},
         {"shrunk to fit", false, true, {10, 10}},
     };
@@ -41,7 +45,7 @@ TEST(PictureBox, UnscaledPictureShowsItsPixelsAndSizesTheBox) {
     vcl::TPictureBox box;
     box.AutoSize = true;
     box.PictureChanged();
-    EXPECT_EQ(box.size(), QSize(57, 57));  // empty
+    EXPECT_EQ(box.size(), QSize(57, 57)); // empty
     QImage indexed(6, 4, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(0, 0, 0), qRgb(10, 200, 30)});
     indexed.fill(0);

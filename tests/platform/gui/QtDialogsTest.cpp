@@ -37,7 +37,7 @@ TEST(QtDialogs, MessageBoxShowsCaptionTextIconAndButtons) {
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(vcl::QtDialogs().MessageBox(nullptr, "Zapisać?", "Błąd!", vcl::TMsgButtons::YesNo,
-                                        vcl::TMsgIcon::Error),
+                                          vcl::TMsgIcon::Error),
               vcl::TMsgResult::No);
     EXPECT_EQ(title, QString::fromUtf8("Błąd!"));
     EXPECT_EQ(text, QString::fromUtf8("Zapisać?"));
@@ -158,7 +158,7 @@ TEST(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
         bool save;
         const char* filter;
         QStringList shown;
-        QStringList lastPatterns;  // what the last entry lists the folder with
+        QStringList lastPatterns; // what the last entry lists the folder with
     } cases[] = {
         {false,
          "Pliki tekstowe (*.txt)|*.txt|Pliki własnych poziomów (sceneXX.txt)|scene??.txt|"
@@ -166,20 +166,22 @@ TEST(QtDialogs, FilterEntriesShowTheirDescriptionsOnly) {
          {"Pliki tekstowe (*.txt)", "Pliki własnych poziomów (sceneXX.txt)",
           "Pliki wbudowanych poziomów (sceneXXX.txt)"},
          {"scene???.txt"}},
-        {true, "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*",
+        {true,
+         "Pliki Vorbane Vire Editor (*.vnx)|*.vnx|Wszystkie pliki|*.*",
          {"Pliki Vorbane Vire Editor (*.vnx)", "Wszystkie pliki"},
          {"*"}},
         {false,
          "Pliki Drumsel Vire Editor (*.vnx)|*.vnx|Pliki konfiguracyjne INI|*.ini|"
          "Wszystkie pliki (*.*)|*.*",
-         {"Pliki Drumsel Vire Editor (*.vnx)", "Pliki konfiguracyjne INI",
-          "Wszystkie pliki (*.*)"},
+         {"Pliki Drumsel Vire Editor (*.vnx)", "Pliki konfiguracyjne INI", "Wszystkie pliki (*.*)"},
          {"*"}},
         {false, "Pliki rzeźby terenu (bmp)|*.bmp", {"Pliki rzeźby terenu (bmp)"}, {"*.bmp"}},
-        {false, "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*",
+        {false,
+         "Obsługiwane (BMP, TGA, JPG, PNG)|*.bmp;*.tga;*.jpg;*.png|Wszystkie pliki|*.*",
          {"Obsługiwane (BMP, TGA, JPG, PNG)", "Wszystkie pliki"},
          {"*"}},
-        {true, "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*",
+        {true,
+         "TGA (coś cię wtedy wali)|*.tga|BMP|*.bmp|Wszystkie pliki|*.*",
          {"TGA (coś cię wtedy wali)", "BMP", "Wszystkie pliki"},
          {"*"}},
     };
@@ -276,7 +278,7 @@ TEST(QtDialogs, PicturePreviewShowsTheHighlightedPicture) {
         ASSERT_NE(dlg, nullptr);
         native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
         auto* preview = dlg->findChild<vcl::TPictureBox*>("PicturePreview");
-        auto* list = dlg->findChild<QWidget*>("splitter");  // the places and the file list
+        auto* list = dlg->findChild<QWidget*>("splitter"); // the places and the file list
         ASSERT_NE(preview, nullptr);
         ASSERT_NE(list, nullptr);
         EXPECT_FALSE(preview->HasPicture());
@@ -284,9 +286,9 @@ TEST(QtDialogs, PicturePreviewShowsTheHighlightedPicture) {
 
         TypeFile(dlg, dir / "big.bmp");
         shownBig = PreviewSettles(preview, true);
-        beside = list->isVisible() && preview->isVisible() &&
-                 preview->mapTo(dlg, QPoint(0, 0)).x() >=
-                     list->mapTo(dlg, QPoint(list->width(), 0)).x();
+        beside =
+            list->isVisible() && preview->isVisible() &&
+            preview->mapTo(dlg, QPoint(0, 0)).x() >= list->mapTo(dlg, QPoint(list->width(), 0)).x();
         bigPicture = preview->Picture().size();
         bigRect = preview->TargetRect();
 
@@ -312,8 +314,8 @@ TEST(QtDialogs, PicturePreviewShowsTheHighlightedPicture) {
     EXPECT_TRUE(shownBig);
     EXPECT_EQ(bigPicture, QSize(400, 200));
     // As large as fits, proportions kept, centred.
-    EXPECT_TRUE(box.contains(bigRect)) << bigRect.x() << "," << bigRect.y() << " "
-                                       << bigRect.width() << "x" << bigRect.height();
+    EXPECT_TRUE(box.contains(bigRect))
+        << bigRect.x() << "," << bigRect.y() << " " << bigRect.width() << "x" << bigRect.height();
     EXPECT_EQ(bigRect.width(), box.width());
     EXPECT_NEAR(bigRect.height(), box.width() / 2, 1);
     EXPECT_NEAR(bigRect.center().y(), box.center().y(), 1);

@@ -41,7 +41,7 @@ TShownTexts MessageBoxTexts() {
     TShownTexts texts;
     ReadNextModal(texts);
     vcl::QtDialogs().MessageBox(nullptr, "Zapisać?", "", vcl::TMsgButtons::YesNoCancel,
-                              vcl::TMsgIcon::Question);
+                                vcl::TMsgIcon::Question);
     return texts;
 }
 

@@ -9,7 +9,7 @@ namespace {
 TEST(ScriptedDialogs, InstallsItselfAndRestoresThePrevious) {
     ASSERT_EQ(&vcl::Application()->Dialogs(), &vcl::ScriptedDialogs::ErrorBox());
     const auto errorBox = [] { return vcl::ScriptedDialogs::Current(); };
-    ASSERT_EQ(errorBox(), nullptr);  // the real dialogs
+    ASSERT_EQ(errorBox(), nullptr); // the real dialogs
     {
         vcl::ScriptedDialogs outer;
         EXPECT_EQ(errorBox(), &outer);
@@ -43,8 +43,7 @@ TEST(ScriptedDialogs, AnswersFromQueuesAndRecords) {
     EXPECT_TRUE(d.SaveFile(nullptr, options, name));
     EXPECT_EQ(name, "/tmp/b.bmp");
 
-    EXPECT_EQ(d.MessageBox(nullptr, "Sure?", "Q", vcl::TMsgButtons::YesNo,
-                                        vcl::TMsgIcon::Question),
+    EXPECT_EQ(d.MessageBox(nullptr, "Sure?", "Q", vcl::TMsgButtons::YesNo, vcl::TMsgIcon::Question),
               vcl::TMsgResult::No);
     std::string value = "1";
     EXPECT_TRUE(d.InputQuery(nullptr, "Zoom", "Value:", value));
@@ -80,8 +79,7 @@ TEST(ScriptedDialogs, UnexpectedCallsFailSafe) {
                  {vcl::TMsgButtons::YesNo, vcl::TMsgResult::No},
                  {vcl::TMsgButtons::YesNoCancel, vcl::TMsgResult::Cancel}};
     for (const auto& b : boxes)
-        EXPECT_EQ(d.MessageBox(nullptr, "t", "c", b.buttons, vcl::TMsgIcon::None),
-                  b.answer);
+        EXPECT_EQ(d.MessageBox(nullptr, "t", "c", b.buttons, vcl::TMsgIcon::None), b.answer);
     EXPECT_EQ(d.Calls.size(), 6u);
 }
 

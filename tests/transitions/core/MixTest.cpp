@@ -12,7 +12,9 @@ struct MixCase {
 
 std::vector<std::pair<const char*, fesk::MixRowFn>> Paths() {
     std::vector<std::pair<const char*, fesk::MixRowFn>> paths = {
-        {"plain", &fesk::MixRowPlain}, {"portable", &fesk::MixRowPortable}, {"chosen", &fesk::MixRow}};
+        {"plain", &fesk::MixRowPlain},
+        {"portable", &fesk::MixRowPortable},
+        {"chosen", &fesk::MixRow}};
     if (auto f = fesk::MixRowAvx2()) paths.emplace_back("avx2", f);
     if (auto f = fesk::MixRowAvx512()) paths.emplace_back("avx512", f);
     return paths;
@@ -22,8 +24,8 @@ std::vector<std::pair<const char*, fesk::MixRowFn>> Paths() {
 
 TEST(Mix, KnownBytes) {
     const MixCase cases[] = {
-        {255, 0, 255, 254},  {0, 255, 0, 254},   {200, 100, 128, 149}, {0, 0, 0, 0},
-        {0, 0, 77, 0},       {0, 0, 255, 0},     {1, 1, 9, 0},         {128, 128, 200, 127},
+        {255, 0, 255, 254},   {0, 255, 0, 254},  {200, 100, 128, 149}, {0, 0, 0, 0},
+        {0, 0, 77, 0},        {0, 0, 255, 0},    {1, 1, 9, 0},         {128, 128, 200, 127},
         {255, 255, 100, 254}, {10, 250, 255, 9}, {10, 250, 0, 249},
     };
     for (const auto& [name, mix] : Paths()) {
@@ -49,9 +51,10 @@ TEST(Mix, VectorPathsEqualThePlainLoop) {
             for (auto* v : {&a, &b, &m})
                 for (auto& x : *v) x = uint8_t(byte(rng));
             std::vector<uint8_t> want(3 * n + 8, 0xAB);
-            fesk::MixRowPlain(a.data() + offset, b.data() + offset, m.data() + offset, want.data(), n);
+            fesk::MixRowPlain(a.data() + offset, b.data() + offset, m.data() + offset, want.data(),
+                              n);
             for (const auto& [name, mix] : Paths()) {
-                std::vector<uint8_t> got(3 * n + 8, 0xAB);  // bytes past the row stay untouched
+                std::vector<uint8_t> got(3 * n + 8, 0xAB); // bytes past the row stay untouched
                 mix(a.data() + offset, b.data() + offset, m.data() + offset, got.data(), n);
                 ASSERT_EQ(got, want) << name << " n=" << n << " offset=" << offset;
             }

@@ -16,8 +16,8 @@ using namespace sheettest;
 namespace {
 
 // Checks every byte of a run's output against the formula on the tiled grounds.
-void ExpectSheet(const QImage& out, const QImage& g1, const QImage& g2, const QImage& mask8, int side,
-                 int rows = -1) {
+void ExpectSheet(const QImage& out, const QImage& g1, const QImage& g2, const QImage& mask8,
+                 int side, int rows = -1) {
     const int n = 4 * side;
     ASSERT_EQ(out.size(), QSize(n, n));
     ASSERT_EQ(out.format(), QImage::Format_BGR888);
@@ -25,8 +25,10 @@ void ExpectSheet(const QImage& out, const QImage& g1, const QImage& g2, const QI
         for (int x = 0; x < n; ++x)
             for (int c = 0; c < 3; ++c) {
                 const uint8_t e = mask8.constScanLine(y)[x];
-                const uint8_t a = Channel(g1, x % side, y % side, c), b = Channel(g2, x % side, y % side, c);
-                ASSERT_EQ(out.constScanLine(y)[3 * x + c], Expected(a, b, e)) << x << "," << y << " c" << c;
+                const uint8_t a = Channel(g1, x % side, y % side, c),
+                              b = Channel(g2, x % side, y % side, c);
+                ASSERT_EQ(out.constScanLine(y)[3 * x + c], Expected(a, b, e))
+                    << x << "," << y << " c" << c;
             }
 }
 
@@ -55,7 +57,8 @@ TEST(Tiling, TopLeftSquareOfALargeGroundFillsAllCells) {
         fesk::CopyTiles(ground, sheet, 128);
         for (int y = 0; y < 512; ++y)
             for (int x = 0; x < 512; ++x)
-                ASSERT_EQ(sheet.pixel(x, y), ground.pixel(x % 128, y % 128)) << x << "," << y << " " << format;
+                ASSERT_EQ(sheet.pixel(x, y), ground.pixel(x % 128, y % 128))
+                    << x << "," << y << " " << format;
     }
 }
 
@@ -79,7 +82,7 @@ TEST(Run, LargerMaskCountsOnlyItsTopLeftSquareAndIsKeptAt8Bits) {
     QImage out;
     Recorder rec;
     ASSERT_TRUE(fesk::RunSheet(16, g1, g2, mask, out, rec.Hooks()));
-    EXPECT_EQ(mask.cacheKey(), key);  // stored indices used as they are
+    EXPECT_EQ(mask.cacheKey(), key); // stored indices used as they are
     EXPECT_EQ(rec.maskChanges, 0);
     ExpectSheet(out, g1, g2, mask, 16);
 }
@@ -112,9 +115,13 @@ TEST(Run, ColourMaskIsConvertedOnceToGreyLevels) {
 // A mask nothing else shares turns to 8 bits inside its own buffer; every width, since
 // each 8-bit row is written over the start of the wider rows it is read from.
 TEST(Run, UnsharedColourMaskIsConvertedInItsOwnBuffer) {
-    const struct { QImage::Format format; int w, h; } cases[] = {
-        {QImage::Format_BGR888, 1, 5},  {QImage::Format_BGR888, 2, 3},  {QImage::Format_BGR888, 37, 9},
-        {QImage::Format_RGB888, 5, 4},  {QImage::Format_RGB32, 1, 3},   {QImage::Format_RGB32, 33, 7},
+    const struct {
+        QImage::Format format;
+        int w, h;
+    } cases[] = {
+        {QImage::Format_BGR888, 1, 5},  {QImage::Format_BGR888, 2, 3},
+        {QImage::Format_BGR888, 37, 9}, {QImage::Format_RGB888, 5, 4},
+        {QImage::Format_RGB32, 1, 3},   {QImage::Format_RGB32, 33, 7},
         {QImage::Format_ARGB32, 6, 6},
     };
     for (const auto& c : cases) {
@@ -150,7 +157,7 @@ TEST(Run, LoadedLargeMaskServesTwoRuns) {
     ASSERT_TRUE(fesk::RunSheet(side, g1, g2, mask, out, rec.Hooks()));
     EXPECT_EQ(rec.maskChanges, 1);
     const QImage colour = Pattern(n, n, QImage::Format_BGR888);
-    QImage expected = colour;  // shared, so converted into a new picture
+    QImage expected = colour; // shared, so converted into a new picture
     ASSERT_TRUE(fesk::MaskTo8Bit(expected));
     EXPECT_EQ(mask, expected);
     ExpectSheet(out, g1, g2, mask, side);
@@ -162,13 +169,14 @@ TEST(Run, JpgGroundIsTiledFromItsDecodedPixels) {
     ASSERT_TRUE(vcl::SavePicture(Pattern(30, 30), name));
     const QImage jpg = vcl::LoadPicture(name);
     QImage mask = IndexedMask(40, 40);
-    mask.fill(255);  // all first ground
+    mask.fill(255); // all first ground
     QImage out;
     fesk::RunSheet(10, jpg, Pattern(10, 10), mask, out);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(out.constScanLine(y)[3 * x + c], Expected(Channel(jpg, x % 10, y % 10, c), 0, 255));
+                ASSERT_EQ(out.constScanLine(y)[3 * x + c],
+                          Expected(Channel(jpg, x % 10, y % 10, c), 0, 255));
 }
 
 TEST(Run, ProgressAfterEveryEighthRow) {
@@ -176,7 +184,8 @@ TEST(Run, ProgressAfterEveryEighthRow) {
     for (const auto& c : cases) {
         QImage mask = IndexedMask(4 * c.side, 4 * c.side), out;
         Recorder rec;
-        fesk::RunSheet(c.side, Pattern(c.side, c.side), Pattern(c.side, c.side), mask, out, rec.Hooks());
+        fesk::RunSheet(c.side, Pattern(c.side, c.side), Pattern(c.side, c.side), mask, out,
+                       rec.Hooks());
         EXPECT_EQ(rec.maximum, 4 * c.side);
         ASSERT_EQ(int(rec.rows.size()), c.updates) << c.side;
         EXPECT_EQ(rec.rows.back(), c.last);
@@ -187,8 +196,15 @@ TEST(Run, ProgressAfterEveryEighthRow) {
 TEST(Run, EstimateIsTimePerRowTimesRowsLeft) {
     EXPECT_DOUBLE_EQ(fesk::SecondsLeft(1000, 1000 + 1010, 2, 504, 512), 8.0);
     EXPECT_DOUBLE_EQ(fesk::SecondsLeft(0, 3, 1, 0, 20), 60.0);
-    const struct { char sep; double s; const char* text; } cases[] = {
-        {',', 8.0, "8,0"}, {'.', 8.0, "8.0"}, {',', 0.04, "0,0"}, {',', 12.35, "12,3"}, {'.', 1234.56, "1234.6"}};
+    const struct {
+        char sep;
+        double s;
+        const char* text;
+    } cases[] = {{',', 8.0, "8,0"},
+                 {'.', 8.0, "8.0"},
+                 {',', 0.04, "0,0"},
+                 {',', 12.35, "12,3"},
+                 {'.', 1234.56, "1234.6"}};
     for (const auto& c : cases) {
         vcl::ScopedFormatSettings fs(c.sep);
         EXPECT_EQ(fesk::FormatSecondsLeft(c.s), c.text);
@@ -213,16 +229,22 @@ TEST(Run, ZeroSideEmptiesTheOutputAndStopsAtRowZero) {
     QImage mask = IndexedMask(8, 8), out = Pattern(4, 4, QImage::Format_BGR888);
     Recorder rec;
     EXPECT_NO_THROW(fesk::CheckRun(0, mask));
-    EXPECT_THROW(fesk::RunSheet(0, Pattern(4, 4), Pattern(4, 4), mask, out, rec.Hooks()), vcl::EInvalidOperation);
+    EXPECT_THROW(fesk::RunSheet(0, Pattern(4, 4), Pattern(4, 4), mask, out, rec.Hooks()),
+                 vcl::EInvalidOperation);
     EXPECT_TRUE(out.isNull());
     EXPECT_EQ(rec.maximum, 0);
     EXPECT_TRUE(rec.rows.empty());
 }
 
 TEST(Run, RefusedBeforeTheMix) {
-    const struct { int side; int maskWidth; const char* message; } cases[] = {
+    const struct {
+        int side;
+        int maskWidth;
+        const char* message;
+    } cases[] = {
         {-1, 10, "Rozmiar boku pojedynczego obrazu musi być liczbą od 1 do 5461 (podano -1)"},
-        {5462, 30000, "Rozmiar boku pojedynczego obrazu musi być liczbą od 1 do 5461 (podano 5462)"},
+        {5462, 30000,
+         "Rozmiar boku pojedynczego obrazu musi być liczbą od 1 do 5461 (podano 5462)"},
         {128, 511, "Maska musi mieć co najmniej 512 na 512 pikseli (ma 511 na 3)"},
         {128, 0, "Maska musi mieć co najmniej 512 na 512 pikseli (ma 0 na 0)"},
     };
@@ -244,8 +266,9 @@ TEST(Run, OutputKeepsOldPixelsWhereItIsResized) {
     fesk::SizeOutput(out, 4);
     ASSERT_EQ(out.size(), QSize(4, 4));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(out.pixel(x, y), y < 3 ? old.pixel(x, y) : qRgb(255, 255, 255));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(out.pixel(x, y), y < 3 ? old.pixel(x, y) : qRgb(255, 255, 255));
     const uchar* bits = out.constBits();
     fesk::SizeOutput(out, 4);
-    EXPECT_EQ(out.constBits(), bits);  // already the size: kept
+    EXPECT_EQ(out.constBits(), bits); // already the size: kept
 }

@@ -9,7 +9,8 @@ namespace sheettest {
 inline QImage Pattern(int w, int h, QImage::Format format = QImage::Format_RGB32) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 5 + 3 * x) & 255, (x ^ y) & 255));
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 5 + 3 * x) & 255, (x ^ y) & 255));
     return image.convertToFormat(format);
 }
 
@@ -24,7 +25,9 @@ inline QImage IndexedMask(int w, int h) {
     return mask;
 }
 
-inline uint8_t Expected(uint8_t a, uint8_t b, uint8_t e) { return uint8_t((b * (255 - e) + a * e) >> 8); }
+inline uint8_t Expected(uint8_t a, uint8_t b, uint8_t e) {
+    return uint8_t((b * (255 - e) + a * e) >> 8);
+}
 
 // Byte c (0 blue, 1 green, 2 red) of a pixel of any picture.
 inline uint8_t Channel(const QImage& image, int x, int y, int c) {

@@ -28,7 +28,8 @@ protected:
     // Writes the picture (Qt's writer keeps an 8-bit picture at 8 bits) and loads it
     // through the button's dialog.
     void Load(QPushButton* button, const QImage& picture, const std::string& name) {
-        ASSERT_TRUE(picture.save(QString::fromStdString(Path(name)), name.substr(name.size() - 3).c_str()) ||
+        ASSERT_TRUE(picture.save(QString::fromStdString(Path(name)),
+                                 name.substr(name.size() - 3).c_str()) ||
                     vcl::SavePicture(picture, Path(name)));
         dialogs.FileAnswers.push_back({true, Path(name)});
         QTest::mouseClick(button, Qt::LeftButton);

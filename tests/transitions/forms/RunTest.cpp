@@ -25,7 +25,10 @@ protected:
 } // namespace
 
 TEST_F(FeskRun, ProgressAfterARun) {
-    const struct { const char* side; int n, last; } cases[] = {{"128", 512, 504}, {" +5", 20, 16}};
+    const struct {
+        const char* side;
+        int n, last;
+    } cases[] = {{"128", 512, 504}, {" +5", 20, 16}};
     for (const auto& c : cases) {
         vcl::ScopedFormatSettings fs(',');
         LoadAll(c.n / 4);
@@ -35,7 +38,8 @@ TEST_F(FeskRun, ProgressAfterARun) {
         EXPECT_EQ(form1->ProgressBar->maximum(), c.n);
         EXPECT_EQ(form1->ProgressBar->value(), c.last);
         const QString left = form1->RemainingTimeLbl->text();
-        EXPECT_TRUE(left.contains(',') && left.indexOf(',') == left.size() - 2) << left.toStdString();
+        EXPECT_TRUE(left.contains(',') && left.indexOf(',') == left.size() - 2)
+            << left.toStdString();
         EXPECT_EQ(form2->DestImg->size(), QSize(c.n, c.n));
         const QImage& out = form2->DestImg->Picture();
         ASSERT_EQ(out.size(), QSize(c.n, c.n));
@@ -58,9 +62,11 @@ TEST_F(FeskRun, BarIsPaintedAtItsLastPositionAfterALargeRun) {
     ASSERT_EQ(form1->ProgressBar->value(), 4088);
     QCoreApplication::processEvents();
     const QRect r(form1->ProgressBar->mapTo(form1.get(), QPoint(0, 0)), form1->ProgressBar->size());
-    const QImage shown =
-        form1->windowHandle()->screen()->grabWindow(form1->winId(), r.x(), r.y(), r.width(), r.height())
-            .toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form1->windowHandle()
+                             ->screen()
+                             ->grabWindow(form1->winId(), r.x(), r.y(), r.width(), r.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const QImage drawn = form1->ProgressBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), drawn.size());
     // The filled part's length along the middle row: columns in the bar's highlight.
@@ -69,7 +75,8 @@ TEST_F(FeskRun, BarIsPaintedAtItsLastPositionAfterALargeRun) {
         for (int x = 0; x < bar.width(); ++x) {
             const QRgb p = bar.pixel(x, bar.height() / 2);
             n += std::abs(qRed(p) - qRed(highlight)) + std::abs(qGreen(p) - qGreen(highlight)) +
-                     std::abs(qBlue(p) - qBlue(highlight)) < 90;
+                     std::abs(qBlue(p) - qBlue(highlight)) <
+                 90;
         }
         return n;
     };
@@ -81,7 +88,10 @@ TEST_F(FeskRun, BarIsPaintedAtItsLastPositionAfterALargeRun) {
 
 TEST_F(FeskRun, ErrorsOfARun) {
     LoadAll(8);
-    const struct { const char* side; const char* message; } cases[] = {
+    const struct {
+        const char* side;
+        const char* message;
+    } cases[] = {
         {"12a", "'12a' is not a valid integer value"},
         {"", "'' is not a valid integer value"},
         {"0", "Scan line index out of range"},
@@ -109,16 +119,16 @@ TEST_F(FeskRun, ErrorsOfARun) {
 
 TEST_F(FeskRun, NothingElseStartsDuringARunAndClosingEndsIt) {
     LoadAll(128);
-    form1->Button4Click();  // a finished sheet the second run will not reach the end of
+    form1->Button4Click(); // a finished sheet the second run will not reach the end of
     const size_t callsBefore = dialogs.Calls.size();
     int progressAtClose = -1;
     QTimer::singleShot(0, form1.get(), [&] {
         progressAtClose = form1->ProgressBar->value();
         EXPECT_TRUE(form1->Running());
-        form1->Button4Click();          // no second run
-        form1->Button1Click();          // no dialog
-        form2->DestImgDblClick();       // no save
-        form1->close();                 // ends the run at its next update
+        form1->Button4Click();    // no second run
+        form1->Button1Click();    // no dialog
+        form2->DestImgDblClick(); // no save
+        form1->close();           // ends the run at its next update
         EXPECT_TRUE(form1->isVisible());
     });
     form1->ProgressBar->setValue(0);
@@ -127,7 +137,7 @@ TEST_F(FeskRun, NothingElseStartsDuringARunAndClosingEndsIt) {
     EXPECT_EQ(progressAtClose, 0);
     EXPECT_LT(form1->ProgressBar->value(), 504);
     EXPECT_FALSE(form1->Running());
-    QCoreApplication::processEvents();  // the deferred close
+    QCoreApplication::processEvents(); // the deferred close
     EXPECT_FALSE(form1->isVisible());
 }
 
@@ -139,17 +149,30 @@ TEST_F(FeskRun, SavedFilesExactBytes) {
     sheet.setPixel(1, 1, qRgb(10, 20, 30));
     form2->DestImg->Bitmap() = sheet;
     std::string bmp = "BM";
-    auto add32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += char(v >> (8 * i)); };
+    auto add32 = [](std::string& s, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s += char(v >> (8 * i));
+    };
     auto add16 = [](std::string& s, uint32_t v) { s += char(v), s += char(v >> 8); };
     add32(bmp, 70), add32(bmp, 0), add32(bmp, 54), add32(bmp, 40), add32(bmp, 2), add32(bmp, 2);
-    add16(bmp, 1), add16(bmp, 24), add32(bmp, 0), add32(bmp, 16), add32(bmp, 2835), add32(bmp, 2835);
+    add16(bmp, 1), add16(bmp, 24), add32(bmp, 0), add32(bmp, 16), add32(bmp, 2835),
+        add32(bmp, 2835);
     add32(bmp, 0), add32(bmp, 0);
-    bmp += std::string("\xFF\0\0\x1E\x14\x0A\0\0" "\0\0\xFF\0\xFF\0\0\0", 16);
+    bmp += std::string(
+        "\xFF\0\0\x1E\x14\x0A\0\0"
+        "\0\0\xFF\0\xFF\0\0\0",
+        16);
     std::string tga("\0\0\x02\0\0\0\0\0\0\0\0\0\x02\0\x02\0\x18\x20", 18);
-    tga += std::string("\0\0\xFF\0\xFF\0" "\xFF\0\0\x1E\x14\x0A", 12);
+    tga += std::string(
+        "\0\0\xFF\0\xFF\0"
+        "\xFF\0\0\x1E\x14\x0A",
+        12);
 
-    const struct { std::string answer, written, bytes; } cases[] = {
-        {"a.bmp", "a.bmp", bmp}, {"b.TGA", "b.TGA", tga}, {"plain", "plain.bmp", bmp},
+    const struct {
+        std::string answer, written, bytes;
+    } cases[] = {
+        {"a.bmp", "a.bmp", bmp},
+        {"b.TGA", "b.TGA", tga},
+        {"plain", "plain.bmp", bmp},
     };
     for (const auto& c : cases) {
         dialogs.FileAnswers.push_back({true, Path(c.answer)});
@@ -162,7 +185,7 @@ TEST_F(FeskRun, SavedFilesExactBytes) {
     form2->DestImgDblClick();
     dialogs.FileAnswers.push_back({false, Path("d.bmp")});
     form2->DestImgDblClick();
-    form2->DestImg->Bitmap() = QImage();  // before any run
+    form2->DestImg->Bitmap() = QImage(); // before any run
     dialogs.FileAnswers.push_back({true, Path("e.bmp")});
     form2->DestImgDblClick();
     for (const char* name : {"c.xyz", "d.bmp", "e.bmp"})
