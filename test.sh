@@ -6,6 +6,7 @@
 #     UndefinedBehaviorSanitizer (build/asan), where any report fails its test; the
 #     window smoke and end-to-end runs stay with stage 1;
 #  3. every reader of outside input under libFuzzer for a bounded time (build/fuzz).
+# Between stages 1 and 2 every C++ source is checked against .clang-format.
 # For a quick local run: VORBANE_SKIP_ASAN=1 leaves out stage 2, VORBANE_SKIP_FUZZ=1
 # stage 3. CI runs all three. Build output goes to stderr.
 set -euo pipefail
@@ -22,6 +23,10 @@ failed=()
     cd "$BUILD_DIR" &&
     ctest --output-on-failure -j"$JOBS" --timeout 300
 ) || failed+=(tests)
+
+# Every C++ source as .clang-format lays it out (clang-format comes with the build's
+# packages, so this follows the first stage).
+"$ROOT/tools/check-format.sh" || failed+=(format)
 
 if [ "${VORBANE_SKIP_ASAN:-0}" != 1 ]; then
   (
