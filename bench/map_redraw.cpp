@@ -5,6 +5,7 @@
 #include <random>
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/MapRenderer.h"
+#include "tests/support/WholeMapBitmap.h"
 #include "editor/core/view/MapScene.h"
 #include "editor/core/view/MapTools.h"
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include "editor/core/process/LogText.h"
 #include "editor/core/view/MapRenderer.h"
+#include "tests/support/WholeMapBitmap.h"
 #include "editor/core/formats/SceneExport.h"
 #include "editor/core/formats/SceneImport.h"
 #include "editor/core/formats/SceneScanner.h"

@@ -1,7 +1,6 @@
 #include "editor/core/view/MapRenderer.h"
 #include "editor/core/model/EditorState.h"
 #include <cmath>
-#include "editor/core/view/MapScene.h"
 #include "editor/core/view/ViewMapping.h"
 #include "platform/Exceptions.h"
 
@@ -37,17 +36,6 @@ QSize MapBoxSize(const TViewState& view) {
     const int bh = std::abs(MetresToPx(view, static_cast<double>(view.ViewY2) - view.ViewY1));
     if (bw > kMaxBoxSide || bh > kMaxBoxSide) throw vcl::EOutOfResources("Out of system resources");
     return QSize(bw, bh);
-}
-
-void DrawBackground(const TViewState& view, QImage& box, const QImage* relief) {
-    TMapScene scene{view, box.size(), relief ? *relief : QImage(), {}};
-    DrawScenePart(scene, box, QPoint(0, 0));
-}
-
-void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects,
-                 const TCObject* selected) {
-    TMapScene scene{view, box.size(), QImage(), SceneObjects(view, box.size(), objects, selected)};
-    DrawSceneObjects(scene, box, QPoint(0, 0));
 }
 
 } // namespace orvan

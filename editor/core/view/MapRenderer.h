@@ -1,5 +1,6 @@
 #pragma once
-// Drawing of the map into the draw box's bitmap: background, stretched relief, objects.
+// What the map drawing is made of: the kinds' colours, the background, the relief's source
+// rectangle and the box size (MapScene.h draws the part in view).
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -27,13 +28,5 @@ TReliefRect ReliefSourceRect(const TViewState& view);
 // The box size for the current view and Scale. Raises vcl::Exception for a Scale at or
 // below 0 and for a box larger than kMaxBoxSide.
 QSize MapBoxSize(const TViewState& view);
-
-// Background and the relief stretched over the whole image, nearest pixel (the source
-// pixel under each box pixel's centre).
-void DrawBackground(const TViewState& view, QImage& box, const QImage* relief);
-// Every drawable object in list order, straight into the box's pixels (MapRaster.h):
-// kind circle, the selected one's white inner ring, heading line.
-void DrawObjects(const TViewState& view, QImage& box, const TObjectList& objects,
-                 const TCObject* selected);
 
 } // namespace orvan

@@ -8,6 +8,7 @@
 #include "editor/core/view/MapScene.h"
 #include "platform/Picture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/WholeMapBitmap.h"
 
 using namespace orvan;
 

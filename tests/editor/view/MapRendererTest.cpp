@@ -2,6 +2,7 @@
 #include "editor/core/model/EditorState.h"
 #include "editor/core/view/MapRaster.h"
 #include "editor/core/view/MapRenderer.h"
+#include "tests/support/WholeMapBitmap.h"
 #include "editor/core/view/ViewMapping.h"
 
 using namespace orvan;

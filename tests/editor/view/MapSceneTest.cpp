@@ -3,6 +3,7 @@
 #include <random>
 #include "ViewFixture.h"
 #include "editor/core/view/MapRenderer.h"
+#include "tests/support/WholeMapBitmap.h"
 #include "editor/core/view/MapScene.h"
 
 using namespace orvan;
