@@ -34,9 +34,20 @@ open_picture 181 36 "$pictures/ground1.bmp"
 open_picture 181 180 "$pictures/ground2.tga"
 open_picture 316 332 "$pictures/mask.png"
 
-# Button4 ("Generuj.") at 56,368, 145 by 33; the run shows the output window.
-e2e_click "$win" 128 384
-out=$(e2e_wait_window "Wyjscie") || exit 1
+# Button4 ("Generuj.") at 56,368, 145 by 33; the run shows the output window. A click that
+# lands while the window is still taking the focus back from the last dialog is lost, so
+# click again while no output window has shown (a second run paints the same sheet).
+deadline=$((SECONDS + 30))
+out=""
+until out=$(e2e_find_window "Wyjscie"); do
+    ((SECONDS <= deadline)) || e2e_fail "no window \"Wyjscie\" within 30 s"
+    e2e_program_alive
+    e2e_click "$win" 128 384
+    for _ in $(seq 50); do
+        e2e_find_window "Wyjscie" >/dev/null && break
+        sleep 0.1
+    done
+done
 
 # A double click on the picture asks for the file name; while the run is still going it
 # does nothing, so try again until the dialog shows.
