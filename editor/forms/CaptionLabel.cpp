@@ -58,7 +58,7 @@ void TCaptionLabel::DrawNow() {
     redraw_.stop();
     if (shown_ != text() || frame_.isNull()) {
         Draw();
-        update();
+        repaint(); // now, not when the queue gets to it: the operation is ending
     }
 }
 
