@@ -22,9 +22,14 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
     size_t i = 0;
     const size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
-    std::string norm;
+    // The normal form takes at most one byte per byte read; numbers are short, so it is
+    // mostly built on the stack.
+    char small[64];
+    std::string large;
+    char* const norm = n <= sizeof small ? small : (large.resize(n), large.data());
+    size_t len = 0;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') norm += '-';
+        if (text[i] == '-') norm[len++] = '-';
         ++i;
     }
     size_t mantissaDigits = 0;
@@ -46,10 +51,10 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
                 else
                     seenNonZero = true;
             }
-            norm += c;
+            norm[len++] = c;
         } else if (c == decimalSeparator && !seenPoint) {
             seenPoint = true;
-            norm += '.';
+            norm[len++] = '.';
         } else {
             break;
         }
@@ -57,16 +62,16 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
     if (mantissaDigits == 0) return false;
     long long exp = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        norm += 'e';
+        norm[len++] = 'e';
         ++i;
         bool expNeg = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) {
             expNeg = text[i] == '-';
-            norm += text[i++];
+            norm[len++] = text[i++];
         }
         const size_t start = i;
         for (; i < n && IsDigit(text[i]); ++i) {
-            norm += text[i];
+            norm[len++] = text[i];
             if (exp < 1000000000) exp = exp * 10 + (text[i] - '0');
         }
         if (i == start) return false;
@@ -76,16 +81,16 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator) 
     if (i != n) return false;
 
     double result = 0;
-    const auto [ptr, ec] = std::from_chars(norm.data(), norm.data() + norm.size(), result);
+    const auto [ptr, ec] = std::from_chars(norm, norm + len, result);
     if (ec == std::errc::result_out_of_range) {
         if (!seenNonZero) {
             result = 0;
         } else {
             const long long magnitude = exp + (sigInt > 0 ? sigInt : -fracZeros);
             if (magnitude > 0) return false; // beyond the range of a double
-            result = norm[0] == '-' ? -0.0 : 0.0;
+            result = len > 0 && norm[0] == '-' ? -0.0 : 0.0;
         }
-    } else if (ec != std::errc() || ptr != norm.data() + norm.size()) {
+    } else if (ec != std::errc() || ptr != norm + len) {
         return false;
     }
     if (std::isinf(result)) return false;

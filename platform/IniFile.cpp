@@ -231,6 +231,20 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) {
     return keys;
 }
 
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
+    const std::string& section) {
+    impl_->SyncForRead(fileName_);
+    const ini::Model& m = impl_->model;
+    std::vector<std::pair<std::string, std::string>> values;
+    const uint32_t s = m.FindSection(CodePageName(section));
+    if (s == ini::Model::kEnd) return values;
+    values.reserve(m.KeyCount(s));
+    for (uint32_t k = m.FirstKey(s); k != ini::Model::kEnd; k = m.NextKey(k))
+        values.emplace_back(cp1250::ToUtf8(m.KeyName(k)),
+                            cp1250::ToUtf8(ini::CleanValue(m.RawValueOfName(s, k))));
+    return values;
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) {
     impl_->SyncForRead(fileName_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -36,6 +37,9 @@ public:
 
     std::vector<std::string> ReadSections();
     std::vector<std::string> ReadSection(const std::string& section); // key names
+    // Every key of the section in file order with the value ReadString gives for it (a
+    // repeated name: the first key's value), in one look-up of the section.
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(const std::string& section);
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue);

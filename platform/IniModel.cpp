@@ -1,4 +1,5 @@
 #include "platform/IniModel.h"
+#include <cstring>
 #include <algorithm>
 #include <array>
 
@@ -55,6 +56,13 @@ uint32_t FoldedHash(std::string_view s) {
     return uint32_t(h ^ (h >> 32));
 }
 
+// A key that a line "key=value" gives back as it is: not blank-edged, no '=', and not
+// read as a comment or a header.
+bool IsPlainKey(std::string_view key) {
+    return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != ';' &&
+           key.front() != '[' && key.find('=') == std::string_view::npos;
+}
+
 // What one line is to a reader: a section header, a key, or nothing (blank, comment, junk).
 struct LineKind {
     enum { kOther, kHeader, kKey } kind = kOther;
@@ -106,21 +114,41 @@ void Model::Parse(std::string bytes) {
     size_ = text_.size();
     const char* const p = text_.data();
     const size_t n = text_.size();
-    // At most one line per line break and one after the last: no growing on the way.
-    const auto breaks = size_t(std::count(p, p + n, '\n') + std::count(p, p + n, '\r'));
+    // A line per LF (or per CR in a file without LFs) and one after the last.
+    size_t breaks = 0;
+    for (const char eolChar : {'\n', '\r'}) {
+        for (const char* at = p;
+             (at = static_cast<const char*>(std::memchr(at, eolChar, size_t(p + n - at)))); ++at)
+            ++breaks;
+        if (breaks) break;
+    }
     lines_.reserve(breaks + 1);
     keys_.reserve(breaks + 1);
+    // Lines run to a CR, an LF or a CR LF. memchr finds them; the next LF is looked for
+    // again only once passed, so a file of CR ends alone is not searched over and over.
     size_t start = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (p[i] != '\r' && p[i] != '\n') continue;
-        Eol eol = p[i] == '\n' ? kLf : kCr;
-        const size_t end = i;
-        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
-            eol = kCrLf;
-            ++i;
+    size_t lf = 0;
+    bool lfFound = false;
+    while (start < n) {
+        if (!lfFound || lf < start) {
+            const void* at = std::memchr(p + start, '\n', n - start);
+            lf = at ? size_t(static_cast<const char*>(at) - p) : n;
+            lfFound = true;
+        }
+        const void* cr = std::memchr(p + start, '\r', lf - start);
+        const size_t end = cr ? size_t(static_cast<const char*>(cr) - p) : lf;
+        if (end == n) break;
+        Eol eol = kLf;
+        size_t next = end + 1;
+        if (p[end] == '\r') {
+            eol = kCr;
+            if (next < n && p[next] == '\n') {
+                eol = kCrLf;
+                ++next;
+            }
         }
         lines_.push_back({start, end - start, uint32_t(lines_.size() + 1), eol});
-        start = i + 1;
+        start = next;
     }
     if (start < n) lines_.push_back({start, n - start, 0, kNone});
     head_ = lines_.empty() ? kEnd : 0;
@@ -150,6 +178,12 @@ std::string_view Model::SectionName(uint32_t section) const {
 std::string_view Model::KeyName(uint32_t key) const {
     const Key& k = keys_[key];
     return std::string_view(text_).substr(k.nameStart, k.nameSize);
+}
+
+std::string_view Model::RawValueOfName(uint32_t section, uint32_t key) const {
+    const uint32_t first = FindKey(sections_[section], KeyName(key));
+    const Key& k = keys_[first == kEnd ? key : first];
+    return Text(lines_[k.line]).substr(k.valueStart);
 }
 
 void Model::AddSection(uint64_t nameStart, uint32_t nameSize, uint32_t line) {
@@ -211,7 +245,7 @@ uint32_t Model::FindKey(const Section& s, std::string_view name) const {
         return it == s.index->end() ? kEnd : it->second;
     }
     for (uint32_t k = s.firstKey; k != kEnd; k = keys_[k].next)
-        if (EqualsCaseless(KeyName(k), name)) return k;
+        if (keys_[k].nameSize == name.size() && EqualsCaseless(KeyName(k), name)) return k;
     return kEnd;
 }
 
@@ -379,6 +413,12 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
     size_ += added;
     if (breaks) {
         Parse(Bytes());
+    } else if (IsPlainKey(key)) {
+        // The key line reads back as this key, as IndexLine would find: spare its reading.
+        if (found == kEnd) IndexLine(firstNew);
+        sections_[size_t(current_)].lastLine = last_;
+        AddKey(uint32_t(current_), lines_[last_].start, uint32_t(key.size()), last_,
+               uint32_t(key.size() + 1));
     } else {
         for (uint32_t i = firstNew; i != kEnd; i = lines_[i].next) IndexLine(i);
     }

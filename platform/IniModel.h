@@ -46,6 +46,9 @@ public:
     uint32_t KeyCount(uint32_t section) const { return sections_[section].keyCount; }
     uint32_t NextKey(uint32_t key) const { return keys_[key].next; }
     std::string_view KeyName(uint32_t key) const;
+    // The raw value text of the first key of the section named as `key` is: what a
+    // look-up of that name finds.
+    std::string_view RawValueOfName(uint32_t section, uint32_t key) const;
     // The raw value text (after '=') of the first such key; false when the key is absent.
     // The text stays valid until the next Parse or Set.
     bool FindValue(std::string_view section, std::string_view key, std::string_view& raw) const;

@@ -1,7 +1,10 @@
 #include "editor/core/formats/MapFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include "platform/Convert.h"
 #include "platform/IniFile.h"
 #include "platform/Picture.h"
@@ -18,11 +21,33 @@ std::string FolderSeparators(std::string path) {
     return path;
 }
 
+// Key names compare as the INI file compares them; these are ASCII.
+bool IsKey(const std::string& name, std::string_view key) {
+    return name.size() == key.size() &&
+           std::equal(name.begin(), name.end(), key.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+using TSectionValues = std::vector<std::pair<std::string, std::string>>;
+
+const std::string& ValueOf(const TSectionValues& values, std::string_view key,
+                           const std::string& defaultValue) {
+    for (const auto& [name, value] : values)
+        if (IsKey(name, key)) return value;
+    return defaultValue;
+}
+
 // A heading beyond the 32-bit range reads as no number at all, as a position does: it
 // would become infinite and could neither be drawn nor written back.
-float ReadHeading(vcl::TIniFile& ini, const std::string& section) {
-    const float dir = static_cast<float>(ini.ReadFloat(section, "dir", 0.0));
-    return std::isfinite(dir) ? dir : 0.0f;
+float ReadHeading(const TSectionValues& values) {
+    static const std::string none;
+    double dir = 0;
+    if (!vcl::TryStrToFloat(ValueOf(values, "dir", none), dir,
+                            vcl::FormatSettings().DecimalSeparator))
+        return 0.0f;
+    const auto heading = static_cast<float>(dir);
+    return std::isfinite(heading) ? heading : 0.0f;
 }
 
 } // namespace
@@ -56,15 +81,18 @@ void OpenMapFile(const std::string& fileName, TMapDocument& document, const TCat
     const std::vector<std::string> sections = ini.ReadSections();
     document.SetReliefPath(FolderSeparators(ini.ReadString("info", "relief", kDefaultReliefPath)));
     document.SetRelief(vcl::LoadBitmap(document.ReliefPath()));
+    static const std::string nullType = "null", origin = "0;0";
     for (const std::string& section : sections) {
         if (section == "info") continue;
+        // One look-up of the section for all its keys.
+        TSectionValues values = ini.ReadSectionValues(section);
         TCObject& obj = document.Append();
-        obj.Cat = cats.FindCat(ini.ReadString(section, "type", "null"));
-        obj.Pos = ParsePos(ini.ReadString(section, "pos", "0;0"));
-        obj.Dir = ReadHeading(ini, section);
-        for (const std::string& key : ini.ReadSection(section)) {
+        obj.Cat = cats.FindCat(ValueOf(values, "type", nullType));
+        obj.Pos = ParsePos(ValueOf(values, "pos", origin));
+        obj.Dir = ReadHeading(values);
+        for (auto& [key, value] : values) {
             if (key == "type" || key == "pos" || key == "dir") continue;
-            obj.Props->SetProp(key, ini.ReadString(section, key, ""));
+            obj.Props->SetProp(std::move(key), std::move(value));
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 
@@ -15,15 +17,15 @@ void CheckIndex(int index, int count) {
 }
 
 // A double beyond the float range would become infinity: treat it as bad text.
-float ToSingle(double value, const std::string& text) {
+float ToSingle(double value, std::string_view text) {
     // Halfway between FLT_MAX and the next power of two rounds to infinity.
     static const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
     if (!std::isfinite(value) || std::fabs(value) >= limit)
-        throw vcl::EConvertError("'" + text + "' is not a valid floating point value");
+        throw vcl::EConvertError("'" + std::string(text) + "' is not a valid floating point value");
     return static_cast<float>(value);
 }
 
-float ConvertPart(const std::string& text, char sep) {
+float ConvertPart(std::string_view text, char sep) {
     return ToSingle(vcl::StrToFloat(text, sep), text);
 }
 
@@ -45,13 +47,13 @@ int TPropsList::IndexOf(const std::string& name) const {
     return -1;
 }
 
-void TPropsList::SetProp(const std::string& name, const std::string& value) {
+void TPropsList::SetProp(std::string name, std::string value) {
     int i = IndexOf(name);
     if (i >= 0) {
-        items_[i]->Value = value;
+        items_[i]->Value = std::move(value);
         return;
     }
-    items_.push_back(std::make_unique<TObjProp>(TObjProp{name, value}));
+    items_.push_back(std::make_unique<TObjProp>(TObjProp{std::move(name), std::move(value)}));
 }
 
 void TPropsList::Delete(int index) {
@@ -92,9 +94,10 @@ TWorldPos ParsePos(const std::string& text) {
     for (char& c : t)
         if (c == '.') c = sep;
     // Without ';' the X part is empty (and fails), Y is the whole text.
-    auto semi = t.find(';');
-    std::string xs = semi == std::string::npos ? std::string() : t.substr(0, semi);
-    std::string ys = semi == std::string::npos ? t : t.substr(semi + 1);
+    const std::string_view all = t;
+    const size_t semi = all.find(';');
+    const std::string_view xs = semi == all.npos ? std::string_view() : all.substr(0, semi);
+    const std::string_view ys = semi == all.npos ? all : all.substr(semi + 1);
     TWorldPos pos;
     pos.X = ConvertPart(xs, sep);
     pos.Y = ConvertPart(ys, sep);

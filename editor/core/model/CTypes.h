@@ -21,7 +21,7 @@ public:
     TObjProp& Items(int index);
     const TObjProp& Items(int index) const;
     int IndexOf(const std::string& name) const;
-    void SetProp(const std::string& name, const std::string& value);
+    void SetProp(std::string name, std::string value);
     void Delete(int index);
     void Clear() { items_.clear(); }
 

@@ -73,6 +73,12 @@ TEST(IniRepeats, NamesListedInFileOrderLookUpsFindTheFirst) {
     EXPECT_EQ(ini.ReadString("obj0", "TYPE", ""), "a");
     EXPECT_EQ(ini.ReadString("obj0", "X", ""), "1");
     EXPECT_EQ(ini.ReadString("OBJ0", "y", "<none>"), "<none>");
+    // The values of a whole section are what ReadString gives for each listed name.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ini.ReadSectionValues("OBJ0"),
+              (Values{{"type", "a"}, {"Type", "a"}, {"x", "1"}, {"X", "1"}}));
+    EXPECT_EQ(ini.ReadSectionValues("obj1"), (Values{{"type", "c"}}));
+    EXPECT_TRUE(ini.ReadSectionValues("none").empty());
 }
 
 TEST_F(IniRead, ValuesWithoutBlanksAndQuotes) {
