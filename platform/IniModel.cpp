@@ -36,9 +36,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool HasLineBreak(std::string_view s) {
-    for (const char c : s)
-        if (c == '\r' || c == '\n') return true;
-    return false;
+    return !s.empty() &&
+           (std::memchr(s.data(), '\n', s.size()) || std::memchr(s.data(), '\r', s.size()));
 }
 
 // Both sides folded as they are compared: neither needs a folded copy.
@@ -414,8 +413,13 @@ Model::Edit Model::Set(std::string_view section, std::string_view key, std::stri
     if (breaks) {
         Parse(Bytes());
     } else if (IsPlainKey(key)) {
-        // The key line reads back as this key, as IndexLine would find: spare its reading.
-        if (found == kEnd) IndexLine(firstNew);
+        // Both lines read back as this section and key, as IndexLine would find: spare
+        // their reading.
+        if (found == kEnd) {
+            const std::string_view name = Trim(section);
+            AddSection(lines_[firstNew].start + 1 + uint64_t(name.data() - section.data()),
+                       uint32_t(name.size()), firstNew);
+        }
         sections_[size_t(current_)].lastLine = last_;
         AddKey(uint32_t(current_), lines_[last_].start, uint32_t(key.size()), last_,
                uint32_t(key.size() + 1));
