@@ -3,7 +3,14 @@
 namespace orvan {
 
 std::string SceneObjectLine(const TCObject& obj, const TQuotedProps* quoted) {
-    std::string line = "CreateObject pos=";
+    // Sized once: growing the line append by append cost more than building it.
+    size_t size = 96 + (obj.Cat ? obj.Cat->Name.size() : 0);
+    if (obj.Props)
+        for (int i = 0; i < obj.Props->Count(); ++i)
+            size += obj.Props->Items(i).Name.size() + obj.Props->Items(i).Value.size() + 4;
+    std::string line;
+    line.reserve(size);
+    line += "CreateObject pos=";
     line += FormatPos(obj.Pos);
     line += " dir=";
     line += FormatCoord(obj.Dir); // the heading is written like a coordinate

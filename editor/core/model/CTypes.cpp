@@ -1,6 +1,9 @@
 #include "editor/core/model/CTypes.h"
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -77,15 +80,59 @@ TCCat* TCatsList::FindCat(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+
+// Below 1000 a coordinate is its value rounded to hundredths, half up, as the exact
+// decimal form gives it; that is worked out here from the float's bits alone, since
+// value * 100 = m * 100 * 2^e and m * 100 fits 32 bits. Saves and exports write
+// three of them per object.
+bool HundredthsBelow1000(float value, char sep, std::string& out) {
+    if (!(std::fabs(value) < 1000.0f)) return false; // NaN too
+    const auto bits = std::bit_cast<uint32_t>(value);
+    const int expField = int((bits >> 23) & 0xFF);
+    uint64_t m = bits & 0x7FFFFF;
+    int e = -149;
+    if (expField != 0) {
+        m |= 0x800000;
+        e = expField - 150;
+    }
+    uint64_t hundredths = 0;
+    if (e >= 0) {
+        hundredths = (m << e) * 100;
+    } else if (e > -64) {
+        const uint64_t scaled = m * 100;
+        const int shift = -e;
+        hundredths = scaled >> shift;
+        if ((scaled & ((uint64_t(1) << shift) - 1)) >= uint64_t(1) << (shift - 1)) ++hundredths;
+    }
+    char buf[16];
+    char* p = buf;
+    if (hundredths != 0 && (bits >> 31) != 0) *p++ = '-';
+    p = std::to_chars(p, buf + sizeof buf, hundredths / 100).ptr;
+    *p++ = sep;
+    *p++ = char('0' + hundredths % 100 / 10);
+    *p++ = char('0' + hundredths % 10);
+    out.assign(buf, p);
+    return true;
+}
+
+} // namespace
+
 std::string FormatCoord(float value) {
-    std::string s = vcl::FloatToStrFixed(value, 5, 2, vcl::FormatSettings().DecimalSeparator);
+    const char sep = vcl::FormatSettings().DecimalSeparator;
+    std::string s;
+    if (HundredthsBelow1000(value, sep == ',' ? '.' : sep, s)) return s;
+    s = vcl::FloatToStrFixed(value, 5, 2, sep);
     auto comma = s.find(',');
     if (comma != std::string::npos) s[comma] = '.';
     return s;
 }
 
 std::string FormatPos(const TWorldPos& pos) {
-    return FormatCoord(pos.X) + ";" + FormatCoord(pos.Y);
+    std::string text = FormatCoord(pos.X);
+    text += ';';
+    text += FormatCoord(pos.Y);
+    return text;
 }
 
 TWorldPos ParsePos(const std::string& text) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 #include "editor/core/model/CTypes.h"
+#include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "tests/support/ScopedFormatSettings.h"
@@ -31,6 +37,29 @@ TEST_P(PositionText, FormatsEachCoordinateWithTwoDecimalsAndFiveDigits) {
         EXPECT_EQ(FormatPos({0.0f, c.value}), std::string("0.00;") + c.text) << c.value;
     }
     EXPECT_EQ(FormatPos({12.5f, -3.0f}), "12.50;-3.00");
+}
+
+// Every float is written as the exact-decimal formatter writes it (five digits, two
+// decimals, the user's comma as a point): the halves, the edges of 1000 and random bits.
+TEST_P(PositionText, EveryCoordinateAsTheExactFormatterWritesIt) {
+    const auto reference = [](float v) {
+        std::string s = vcl::FloatToStrFixed(v, 5, 2, vcl::FormatSettings().DecimalSeparator);
+        if (const auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
+        return s;
+    };
+    std::vector<float> values = {0.005f,   0.015f,    0.125f,     -0.125f,   0.375f,   999.994f,
+                                 999.995f, 999.9951f, -999.996f,  1000.0f,   -1000.0f, 1e-45f,
+                                 -1e-45f,  1e-30f,    0.0049999f, 2.5e-3f,   512.125f, -512.125f,
+                                 1.0f / 3, 1e20f,     INFINITY,   -INFINITY, NAN,      -0.0f};
+    std::mt19937 random(7);
+    for (int i = 0; i < 300000; ++i) {
+        const auto bits = uint32_t(random());
+        values.push_back(std::bit_cast<float>(bits));
+        // Mostly where maps are: below 1000 in magnitude.
+        values.push_back(std::ldexp(float(bits & 0xFFFFFF), int(random() % 40) - 40) *
+                         (bits >> 31 ? -1.0f : 1.0f));
+    }
+    for (const float v : values) ASSERT_EQ(FormatCoord(v), reference(v)) << v;
 }
 
 TEST_P(PositionText, ParsesPointAndTheUsersSeparator) {
