@@ -110,8 +110,9 @@ TEST(MemoText, ColumnsAndSpansOfX) {
         qsizetype first;
         double firstX;
         qsizetype end;
-    } spans[] = {{0, 24, 0, 0, 4}, {2, 12, 1, 2, 2},   {11.5, 12.5, 1, 2, 3},
-                 {3, 3, 1, 2, 2},  {24, 30, 4, 24, 4}, {-10, 1, 0, 0, 1}};
+    } spans[] = {{0, 24, 0, 0, 4},   {2, 12, 1, 2, 2},   {11.5, 12.5, 1, 2, 3},
+                 {3, 3, 1, 2, 2},    {24, 30, 4, 24, 4}, {13, 13.5, 2, 12, 3},
+                 {20, 99, 3, 14, 4}, {-10, 1, 0, 0, 1}};
     for (const auto& s : spans) {
         const TMemoSpan span = t.Span(0, s.left, s.right);
         EXPECT_EQ(span.First, s.first) << s.left;
