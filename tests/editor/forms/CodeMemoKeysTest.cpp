@@ -143,6 +143,29 @@ TEST_F(CodeMemoKeys, ClipboardKeys) {
     }
 }
 
+// On X a selection made with the keys or the mouse is also the window system's
+// selection, as in Qt's text boxes; the clipboard stays as it was.
+TEST_F(CodeMemoKeys, SelectionGoesToTheSelectionClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection clipboard here";
+    memo->setPlainText("ab\ncd");
+    clipboard->setText("kept");
+    const struct {
+        std::vector<Step> steps;
+        const char* selection;
+    } cases[] = {
+        {{K(Qt::Key_End, Shift)}, "ab"},
+        {{K(Qt::Key_A, Ctrl)}, "ab\r\ncd"},
+        {{K(Qt::Key_Down), K(Qt::Key_Left, Shift)}, "\r\n"},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(memo, Qt::Key_Home, Ctrl);
+        Press(c.steps);
+        EXPECT_EQ(clipboard->text(QClipboard::Selection), c.selection);
+    }
+    EXPECT_EQ(Clip(), "kept");
+}
+
 // The memo's keys are its own while it has the focus, also where a window has them as
 // shortcuts.
 TEST_F(CodeMemoKeys, KeysWinOverTheWindowsShortcuts) {
