@@ -36,14 +36,6 @@ public:
     // them; the caller owns it.
     QMenu* CreateContextMenu();
 
-    void Undo();
-    void Redo();
-    void Cut();
-    void Copy() const;
-    void Paste();
-    void DeleteSelection();
-    void SelectAll();
-
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -65,6 +57,13 @@ protected:
 private:
     static constexpr int kMargin = 4; // around the text, as Qt's text boxes have it
 
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy() const;
+    void Paste();
+    void DeleteSelection();
+    void SelectAll();
     void ApplyKey(TMemoKey key, const QKeyEvent& event);
     void TextReset();
     // After an edit or a move: the caret shown in view, the scroll ranges, a repaint.
