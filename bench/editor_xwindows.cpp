@@ -16,6 +16,7 @@
 #include "bench/XBench.h"
 #include "editor/core/formats/MapFile.h"
 #include "editor/core/model/EditorState.h"
+#include "editor/forms/CodeMemo.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"
@@ -185,7 +186,7 @@ void BM_XExport100k(benchmark::State& state) {
         state.counters["handler_ms"] = static_cast<double>(clock.nsecsElapsed()) * 1e-6;
         const bool painted = memo.WaitPast(before);
         const double s = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-        if (!painted || output->CodeMemo->document()->blockCount() < kObjects)
+        if (!painted || output->CodeMemo->Text().LineCount() < kObjects)
             return state.SkipWithError("the export was not shown");
         state.SetIterationTime(s);
     }

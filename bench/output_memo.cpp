@@ -6,11 +6,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 #include <string>
 #include "editor/core/model/EditorState.h"
+#include "editor/forms/CodeMemo.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
@@ -65,9 +65,9 @@ BENCHMARK(BM_ExportMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_RepaintCursor(benchmark::State& state) {
     Windows w;
     w.Export();
-    QPlainTextEdit* memo = w.output->CodeMemo;
+    TCodeMemo* memo = w.output->CodeMemo;
     memo->viewport()->repaint();
-    const QRect cursor = memo->cursorRect().adjusted(-2, -2, 2, 2);
+    const QRect cursor = memo->CaretRect().adjusted(-2, -2, 2, 2);
     for (auto _ : state) memo->viewport()->repaint(cursor);
 }
 BENCHMARK(BM_RepaintCursor)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -75,7 +75,7 @@ BENCHMARK(BM_RepaintCursor)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_CopyMegabyteLine(benchmark::State& state) {
     Windows w;
     w.Export();
-    QPlainTextEdit* memo = w.output->CodeMemo;
+    TCodeMemo* memo = w.output->CodeMemo;
     qsizetype copied = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,13 +1,15 @@
 // Scene-file lines: scanner throughput, a 100,000-line import (log text, captions and
-// the final redraw included) and the export of 100,000 objects into a text document.
+// the final redraw included) and the export of 100,000 objects into the output window's text.
 #include <benchmark/benchmark.h>
 #include "editor/core/model/EditorState.h"
 #include <QDir>
 #include <QGuiApplication>
-#include <QTextDocument>
+#include <QFont>
 #include <cstdio>
 #include "editor/core/process/LogText.h"
 #include "editor/core/view/MapRenderer.h"
+#include "editor/core/view/MemoFace.h"
+#include "editor/core/view/MemoText.h"
 #include "tests/support/WholeMapBitmap.h"
 #include "editor/core/formats/SceneExport.h"
 #include "editor/core/formats/SceneImport.h"
@@ -125,24 +127,21 @@ void BM_Export100kLines(benchmark::State& state) {
 }
 BENCHMARK(BM_Export100kLines)->Unit(benchmark::kMillisecond);
 
-// The form's part too: one joined text set into the memo's document at once.
+// The form's part too: the lines set into the memo's text at once, measured in the
+// memo's face as the window does it.
 void BM_Export100kIntoDocument(benchmark::State& state) {
     EnsureGuiApp();
     auto cats = SampleCats();
     TQuotedProps quoted;
     quoted.Add("desc");
     const TMapDocument objects = SampleObjects(*cats);
+    TMemoText memo;
+    memo.SetAdvances(MemoFaceAdvances(MemoFace(QFont())));
     for (auto _ : state) {
-        const auto out = ExportSceneLines(objects, &quoted);
-        std::string text;
-        for (size_t i = 0; i < out.size(); ++i) {
-            if (i) text += '\n';
-            text += out[i];
-        }
-        QTextDocument memo;
-        memo.setPlainText(QString::fromStdString(text));
-        benchmark::DoNotOptimize(memo.blockCount());
+        memo.SetLines(ExportSceneLines(objects, &quoted));
+        benchmark::DoNotOptimize(memo.WidestLine());
     }
+    state.counters["lines"] = static_cast<double>(memo.LineCount());
 }
 BENCHMARK(BM_Export100kIntoDocument)->Unit(benchmark::kMillisecond);
 

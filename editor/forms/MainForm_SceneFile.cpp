@@ -1,11 +1,10 @@
 // Scene-file export into the output window and import of CreateObject lines.
-#include <QPlainTextEdit>
-#include <QString>
 #include "editor/core/model/CTypes.h"
 #include "editor/core/model/EditorState.h"
 #include "editor/core/process/HostProcess.h"
 #include "editor/core/formats/SceneExport.h"
 #include "editor/core/formats/SceneImport.h"
+#include "editor/forms/CodeMemo.h"
 #include "editor/forms/EditorSiblings.h"
 #include "editor/forms/Log.h"
 #include "editor/forms/MainForm.h"
@@ -35,19 +34,11 @@ private:
 void TMainFrm::Eksportujdoplikugry1Click(QObject* /*Sender*/) {
     const std::vector<std::string> lines =
         ExportSceneLines(Editor.Document, Editor.Catalogue.QuotedProps.get());
-    // One setPlainText for the whole text: appending line by line is far slower. Every
-    // line ends with a line break, the last one too, so a copied block pasted into a
-    // scene file does not run into the line after it.
-    std::string text;
-    size_t size = 0;
-    for (const std::string& l : lines) size += l.size() + 1;
-    text.reserve(size);
-    for (const std::string& l : lines) {
-        text += l;
-        text += '\n';
-    }
+    // The memo takes the lines in one step, with no joined copy between. Every line ends
+    // with a line break, the last one too, so a copied block pasted into a scene file
+    // does not run into the line after it.
     TOutputFrm* output = Windows.OutputFrm();
-    output->CodeMemo->setPlainText(QString::fromStdString(text));
+    output->CodeMemo->SetLines(lines);
     output->show();
     output->raise();
     output->activateWindow();

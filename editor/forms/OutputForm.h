@@ -2,15 +2,15 @@
 // The output window for exported scene lines.
 #include <QWidget>
 
-class QPlainTextEdit;
-
 namespace orvan {
+
+class TCodeMemo;
 
 class TOutputFrm : public QWidget {
     Q_OBJECT
 public:
     explicit TOutputFrm(QWidget* parent = nullptr);
-    QPlainTextEdit* CodeMemo = nullptr;
+    TCodeMemo* CodeMemo = nullptr;
 };
 
 } // namespace orvan

@@ -54,6 +54,11 @@ void ScrollBothWays(QPlainTextEdit* memo) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+void ScrollBothWays(QAbstractScrollArea* memo) {
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
 void SetTabOrder(std::initializer_list<QWidget*> order) {
     QWidget* const* w = order.begin();
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(w[i - 1], w[i]);

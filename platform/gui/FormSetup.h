@@ -3,6 +3,7 @@
 // designed for a classic window frame, the designed 8 pt UI face (platform/gui/Fonts.h).
 #include <initializer_list>
 
+class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -56,6 +57,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int
 
 // A memo of code: its lines are not wrapped and both scroll bars are always shown.
 void ScrollBothWays(QPlainTextEdit* memo);
+// As above for a memo of its own, which never wraps: both scroll bars always shown.
+void ScrollBothWays(QAbstractScrollArea* memo);
 
 // Tab moves through the widgets in this order.
 void SetTabOrder(std::initializer_list<QWidget*> order);

@@ -1,4 +1,5 @@
 #include "platform/gui/TabKeys.h"
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -40,5 +41,7 @@ void TabsMoveFocus(QTextEdit* box) {
     box->setTabChangesFocus(true);
     box->installEventFilter(new LoneTabFilter(box));
 }
+
+void TabsMoveFocus(QAbstractScrollArea* box) { box->installEventFilter(new LoneTabFilter(box)); }
 
 } // namespace vcl

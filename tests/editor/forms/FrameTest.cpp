@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <utility>
 #include "StartFixture.h"
+#include "editor/forms/CodeMemo.h"
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StatusBar.h"
 
@@ -45,10 +46,15 @@ TEST_F(Frame, WindowsHaveTheirCaptionsAndSizes) {
         {OutputFrm->CodeMemo, "CodeMemo"},
         {AboutFrm->Image1, "Image1"}};
     for (const auto& [w, name] : names) EXPECT_EQ(w->objectName(), name);
-    const QPlainTextEdit* memo = OutputFrm->CodeMemo;
-    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    TCodeMemo* memo = OutputFrm->CodeMemo;
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // No wrap: a line far wider than the window stays one row, reached by scrolling across.
+    memo->setPlainText(QString(500, u'x') + " end");
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(memo->horizontalScrollBar()->maximum(),
+              static_cast<int>(memo->Text().LineWidth(0)) - memo->viewport()->width());
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 1000);
 }
 
 // Shown, the editor window's outer frame, as Qt reports it with the frame the window

@@ -13,6 +13,7 @@
 #include "editor/forms/StatusBar.h"
 #include "platform/gui/Fonts.h"
 #include "StartFixture.h"
+#include "editor/forms/CodeMemo.h"
 #include "tests/support/LayoutChecks.h"
 #include "tests/support/ScopedFormatSettings.h"
 

@@ -10,11 +10,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QToolButton>
 #include "tests/editor/formats/SceneTestSupport.h"
+#include "editor/forms/CodeMemo.h"
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"
@@ -228,7 +227,7 @@ TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
     Put(editor.Document, Cat("TitaniumOre"), 12.5f, -3, 1.5f);
     Put(editor.Document, Cat("Tree"), 1, 2, 0, {{"a", "1"}});
     MainFrm->Eksportujdoplikugry1->trigger();
-    QPlainTextEdit* memo = OutputFrm->CodeMemo;
+    TCodeMemo* memo = OutputFrm->CodeMemo;
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
@@ -243,15 +242,15 @@ TEST_F(SceneFileForm, CopiedExportEndsEveryLine) {
               "CreateObject pos=12.50;-3.00 dir=1.50 type=TitaniumOre ");
 }
 
-// A line of a megabyte: the window shows it, the keyboard copies all of it, and the line
-// keeps its shaped glyphs so that repaints (the cursor's blink) do not shape it again.
+// A line of a megabyte: the window shows it, the keyboard copies all of it, and a
+// repaint (the caret's blink) draws only what is in view of it, at its start or its end.
 TEST_F(SceneFileForm, MegabyteLineCopiesWhole) {
     const std::string value(1 << 20, 'x');
     Put(editor.Document, Cat("Tree"), 1, 2, 0, {{"desc", value}});
     Put(editor.Document, Cat("Tree"), 3, 4, 0);
     MainFrm->Eksportujdoplikugry1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(OutputFrm));
-    QPlainTextEdit* memo = OutputFrm->CodeMemo;
+    TCodeMemo* memo = OutputFrm->CodeMemo;
     memo->setFocus();
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->clear();
@@ -261,9 +260,15 @@ TEST_F(SceneFileForm, MegabyteLineCopiesWhole) {
     const std::string copied = QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(copied, "CreateObject pos=1.00;2.00 dir=0.00 type=Tree desc=" + value +
                           " \r\nCreateObject pos=3.00;4.00 dir=0.00 type=Tree \r\n");
-    const QTextBlock longLine = memo->document()->firstBlock();
-    EXPECT_TRUE(longLine.layout()->cacheEnabled());
-    EXPECT_FALSE(longLine.next().layout()->cacheEnabled());
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, key);
+        memo->viewport()->repaint();
+        EXPECT_GT(memo->PaintedChars(), 10) << key;
+        EXPECT_LT(memo->PaintedChars(), 1000) << key;
+        memo->viewport()->repaint(memo->CaretRect());
+        EXPECT_LT(memo->PaintedChars(), 10) << key;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include "StartFixture.h"
+#include "editor/forms/CodeMemo.h"
 #include "tests/support/TabWalk.h"
 
 using namespace orvan;
