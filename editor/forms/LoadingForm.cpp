@@ -38,6 +38,7 @@ TLoadingFrm::TLoadingFrm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LogRich = vcl::Named(new QPlainTextEdit(this), "LogRich");
     LogRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     vcl::TabsMoveFocus(LogRich);
+    logEnd_ = QTextCursor(LogRich->document());
     lay->addWidget(LogRich, 1);
     // Two lines: the caption changes with every imported line, and a height that
     // followed the text would lay the window out again each time.
@@ -79,15 +80,24 @@ void TLoadingFrm::AppendEntry(const std::string& stamp, const std::string& messa
     } else {
         sinceDrawn_.start();
     }
-    // Two coloured runs at the end of the log; only the new text is laid out.
-    QTextCursor cur(LogRich->document());
+    // Two coloured runs at the end of the log; only the new text is laid out. The cursor
+    // stays at the end between entries (text typed or cleared meanwhile moves it along):
+    // a new cursor for each entry cost a third of the entry.
+    QTextCursor& cur = logEnd_;
     cur.beginEditBlock(); // first: the move then does not lay out the last line
-    cur.movePosition(QTextCursor::End);
-    QTextCharFormat fmt;
-    fmt.setForeground(QColor(0, 0, 255));
-    cur.insertText(QString::fromStdString(stamp), fmt);
-    fmt.setForeground(QColor(0, 0, 0));
-    cur.insertText(QString::fromStdString(message), fmt);
+    if (!cur.atEnd()) cur.movePosition(QTextCursor::End);
+    static const QTextCharFormat blue = [] {
+        QTextCharFormat f;
+        f.setForeground(QColor(0, 0, 255));
+        return f;
+    }();
+    static const QTextCharFormat black = [] {
+        QTextCharFormat f;
+        f.setForeground(QColor(0, 0, 0));
+        return f;
+    }();
+    cur.insertText(QString::fromStdString(stamp), blue);
+    cur.insertText(QString::fromStdString(message), black);
     cur.endEditBlock();
     if (hold)
         ++heldLines_; // scrolled once the scroll bar knows the new size

@@ -2,6 +2,7 @@
 // The log window. Closing it only hides it.
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -56,6 +57,7 @@ private:
     int heldLines_ = 0; // entries appended since the log was last drawn
     QElapsedTimer sinceProcessed_;
     TCaptionLabel* caption_ = nullptr;
+    QTextCursor logEnd_; // at the end of LogRich, where entries go
 
     void Raise();
     void Draw();
