@@ -37,8 +37,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint && watched == caption_) {
+            // The caption may draw its newest text in this very paint: what shows is
+            // known once it has painted.
+            static_cast<QObject*>(caption_)->event(e);
             caption = caption_->ShownText().toStdString();
-        } else if (e->type() == QEvent::Paint && watched == log_->LogRich->viewport()) {
+            return true;
+        }
+        if (e->type() == QEvent::Paint && watched == log_->LogRich->viewport()) {
             lastLine = log_->LogRich->document()->lastBlock().text().toStdString();
             const QScrollBar* bar = log_->LogRich->verticalScrollBar();
             lastLineInView = bar->value() == bar->maximum();

@@ -12,7 +12,6 @@
 #include "platform/gui/PictureBox.h"
 #include "editor/forms/StringGrid.h"
 #include "platform/gui/Dialogs.h"
-#include "tests/support/AddressLimit.h"
 #include "tests/support/LogPaints.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -124,9 +123,6 @@ TEST_F(CatalogueForm, AnErrorThatEndsLoadingLeavesTheLogShownAndCommandsSafe) {
 // Nothing is processed after the loading: its last caption and entry were painted, before
 // the window hid at its end, or left on screen by the error that ended it.
 TEST_F(CatalogueForm, TheLastCaptionAndEntryOfALoadingArePainted) {
-    // The sanitized build paints too slowly for the frame timing these paints depend on; the
-    // normal tree checks them.
-    if (!addresslimit::kAvailable) GTEST_SKIP() << "paint timing is checked in the normal tree";
     for (const bool fails : {false, true}) {
         TEditor fresh;
         TMainFrm* own = new TMainFrm(fresh, siblings, dialogs, [](const std::string&) {});

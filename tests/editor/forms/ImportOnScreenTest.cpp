@@ -15,7 +15,6 @@
 #include "editor/forms/MainForm.h"
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
-#include "tests/support/AddressLimit.h"
 #include "tests/support/LogPaints.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -67,9 +66,6 @@ protected:
 
 // Nothing is processed after the command returns: what it left painted is what shows.
 TEST_F(ImportOnScreen, LastCaptionAndEntryArePaintedWhenItEnds) {
-    // The sanitized build paints too slowly for the frame timing these paints depend on; the
-    // normal tree checks them.
-    if (!addresslimit::kAvailable) GTEST_SKIP() << "paint timing is checked in the normal tree";
     LogPaints paints(LoadingFrm);
     dialogs.FileAnswers.push_back({true, SceneFile(3000)});
     MainFrm->Importujzplikugry1->trigger();
