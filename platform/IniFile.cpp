@@ -287,6 +287,10 @@ void TIniFile::BeginUpdate() {
     impl_->batching = true;
 }
 
+void TIniFile::Reserve(size_t sections, size_t keys, size_t bytes) {
+    impl_->model.Reserve(sections, keys, bytes);
+}
+
 void TIniFile::BeginRead() {
     impl_->Sync(fileName_);
     impl_->reading = true;

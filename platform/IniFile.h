@@ -52,6 +52,8 @@ public:
     void WriteFloat(const std::string& section, const std::string& key, double value);
 
     void BeginUpdate();
+    // A hint before a large batch: room for that many new sections, keys and bytes.
+    void Reserve(size_t sections, size_t keys, size_t bytes);
     void UpdateFile();
 
     void BeginRead();

@@ -206,6 +206,13 @@ void Model::AddSection(uint64_t nameStart, uint32_t nameSize, uint32_t line) {
     }
 }
 
+void Model::Reserve(size_t sections, size_t keys, size_t bytes) {
+    sections_.reserve(sections_.size() + sections);
+    lines_.reserve(lines_.size() + sections + keys);
+    keys_.reserve(keys_.size() + keys);
+    text_.reserve(text_.size() + bytes);
+}
+
 void Model::GrowTable() {
     std::vector<Slot> bigger(table_.size() * 2, Slot{});
     const auto mask = uint32_t(bigger.size() - 1);

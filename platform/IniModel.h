@@ -53,6 +53,10 @@ public:
     // The text stays valid until the next Parse or Set.
     bool FindValue(std::string_view section, std::string_view key, std::string_view& raw) const;
 
+    // Room for that many more sections, key lines and bytes of text, so that a large
+    // batch of writes grows nothing on the way.
+    void Reserve(size_t sections, size_t keys, size_t bytes);
+
     // Replaces the key's value in place, or adds the key after the last line of its
     // section, or adds the section at the end. `withTail` false leaves the edit's offset
     // and tail unset, for a caller that writes the whole file later.

@@ -58,6 +58,13 @@ void SaveMapFile(const std::string& fileName, const TMapDocument& document) {
     vcl::TIniFile ini(fileName);
     // One rewrite of the file at the end, however many values change their length.
     ini.BeginUpdate();
+    size_t keys = 0, bytes = 0;
+    for (const auto& obj : objects) {
+        const int props = obj->Props ? obj->Props->Count() : 0;
+        keys += 3 + size_t(props);
+        bytes += 64 + size_t(props) * 24; // a guess above the lines of a typical object
+    }
+    ini.Reserve(objects.size(), keys, bytes);
     for (size_t n = 0; n < objects.size(); ++n) {
         const TCObject& obj = *objects[n];
         const std::string section = "obj" + vcl::IntToStr(static_cast<int64_t>(n));
