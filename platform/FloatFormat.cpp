@@ -53,18 +53,26 @@ std::string Scientific(const Decimal& d, char sep, int expDigits) {
 
 // Plain positional form with at least `minDecimals` decimals.
 std::string Positional(const Decimal& d, char sep, int minDecimals) {
-    std::string s = d.negative ? "-" : "";
     const int n = int(d.digits.size());
-    if (d.point <= 0) {
+    const int whole = std::max(d.point, 0);
+    const int zeros = std::max(-d.point, 0);             // after the point, before the digits
+    const int fraction = zeros + std::max(n - whole, 0); // decimals the digits give
+    const int decimals = std::max(fraction, minDecimals);
+    std::string s;
+    s.reserve(size_t(2 + std::max(whole, 1) + decimals));
+    if (d.negative) s += '-';
+    if (whole == 0) {
         s += '0';
     } else {
-        for (int i = 0; i < d.point; ++i) s += i < n ? d.digits[i] : '0';
+        s.append(d.digits, 0, size_t(std::min(whole, n)));
+        if (whole > n) s.append(size_t(whole - n), '0');
     }
-    std::string frac;
-    if (d.point < 0) frac.append(-d.point, '0');
-    if (n > std::max(d.point, 0)) frac.append(d.digits, std::max(d.point, 0));
-    if (int(frac.size()) < minDecimals) frac.append(minDecimals - frac.size(), '0');
-    if (!frac.empty()) s += sep + frac;
+    if (decimals > 0) {
+        s += sep;
+        s.append(size_t(zeros), '0');
+        if (n > whole) s.append(d.digits, size_t(whole), std::string::npos);
+        s.append(size_t(decimals - fraction), '0');
+    }
     return s;
 }
 

@@ -56,6 +56,8 @@ void TPropsList::SetProp(std::string name, std::string value) {
         items_[i]->Value = std::move(value);
         return;
     }
+    // Objects hold a few properties each: room for them at once, not one by one.
+    if (items_.empty()) items_.reserve(4);
     items_.push_back(std::make_unique<TObjProp>(TObjProp{std::move(name), std::move(value)}));
 }
 
