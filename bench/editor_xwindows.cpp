@@ -21,6 +21,7 @@
 #include "editor/forms/LoadingForm.h"
 #include "editor/forms/MainForm.h"
 #include "editor/forms/OutputForm.h"
+#include "platform/MemoryReuse.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/PictureBox.h"
@@ -49,6 +50,7 @@ struct Editor {
     TMainFrm* main = nullptr;
 
     Editor() {
+        vcl::KeepFreedMemory(); // as the editor's main does at its start
         QDir(QString::fromStdString(tmp.Path())).mkpath("data");
         QImage relief(161, 161, QImage::Format_RGB32);
         relief.fill(Qt::darkGreen);

@@ -9,6 +9,7 @@
 #include "editor/forms/EditorWindows.h"
 #include "editor/forms/HintPauses.h"
 #include "platform/FormatSettings.h"
+#include "platform/MemoryReuse.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/QtTranslation.h"
@@ -41,6 +42,8 @@ void RunEditorMain(vcl::IDialogs& dialogs, const TProgramStarter& starter) {
     // Outside the guard, so that the crash box still has its application object.
     std::unique_ptr<vcl::TApplication> app;
     try {
+        // A map's open, save or import frees what the next one needs again.
+        vcl::KeepFreedMemory();
         app = std::make_unique<vcl::TApplication>(argc, argv, dialogs);
         // Closing the editor window ends the loop, not the last window closing.
         app->setQuitOnLastWindowClosed(false);
