@@ -36,29 +36,29 @@ float ConvertPart(std::string_view text, char sep) {
 
 TObjProp& TPropsList::Items(int index) {
     CheckIndex(index, Count());
-    return *items_[index];
+    return items_[static_cast<size_t>(index)];
 }
 
 const TObjProp& TPropsList::Items(int index) const {
     CheckIndex(index, Count());
-    return *items_[index];
+    return items_[static_cast<size_t>(index)];
 }
 
 int TPropsList::IndexOf(const std::string& name) const {
     for (int i = 0; i < Count(); ++i)
-        if (items_[i]->Name == name) return i;
+        if (items_[static_cast<size_t>(i)].Name == name) return i;
     return -1;
 }
 
 void TPropsList::SetProp(std::string name, std::string value) {
     int i = IndexOf(name);
     if (i >= 0) {
-        items_[i]->Value = std::move(value);
+        items_[static_cast<size_t>(i)].Value = std::move(value);
         return;
     }
     // Objects hold a few properties each: room for them at once, not one by one.
     if (items_.empty()) items_.reserve(4);
-    items_.push_back(std::make_unique<TObjProp>(TObjProp{std::move(name), std::move(value)}));
+    items_.push_back(TObjProp{std::move(name), std::move(value)});
 }
 
 void TPropsList::Delete(int index) {

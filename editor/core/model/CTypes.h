@@ -26,7 +26,9 @@ public:
     void Clear() { items_.clear(); }
 
 private:
-    std::vector<std::unique_ptr<TObjProp>> items_;
+    // Held in place: a save or an export walks every object's properties, and a record
+    // of its own for each cost a jump through memory and an allocation.
+    std::vector<TObjProp> items_;
 };
 
 class TCCat {
