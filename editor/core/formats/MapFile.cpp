@@ -1,7 +1,6 @@
 #include "editor/core/formats/MapFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -21,20 +20,12 @@ std::string FolderSeparators(std::string path) {
     return path;
 }
 
-// Key names compare as the INI file compares them; these are ASCII.
-bool IsKey(const std::string& name, std::string_view key) {
-    return name.size() == key.size() &&
-           std::equal(name.begin(), name.end(), key.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 using TSectionValues = std::vector<std::pair<std::string, std::string>>;
 
 const std::string& ValueOf(const TSectionValues& values, std::string_view key,
                            const std::string& defaultValue) {
     for (const auto& [name, value] : values)
-        if (IsKey(name, key)) return value;
+        if (EqualsAsciiCaseless(name, key)) return value; // the INI's compare, for ASCII names
     return defaultValue;
 }
 

@@ -130,6 +130,14 @@ std::string FormatCoord(float value) {
     return s;
 }
 
+bool EqualsAsciiCaseless(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 std::string FormatPos(const TWorldPos& pos) {
     std::string text = FormatCoord(pos.X);
     text += ';';

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvan {
@@ -72,6 +73,8 @@ public:
 // One coordinate of the position text: fixed-point with precision 5 and 2 decimals,
 // '.' as point.
 std::string FormatCoord(float value);
+// Equal with A-Z taken as a-z, as names are compared where both sides are ASCII.
+bool EqualsAsciiCaseless(std::string_view a, std::string_view b);
 // "x;y", each coordinate as FormatCoord writes it.
 std::string FormatPos(const TWorldPos& pos);
 // Raises vcl::EConvertError "'<text>' is not a valid floating point value".
